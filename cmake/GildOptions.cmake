@@ -1,0 +1,18 @@
+# Warnings and sanitizers shared by every target of the project. Targets opt in with
+# gild_target_defaults(target).
+
+add_library(gild_options INTERFACE)
+target_compile_options(gild_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
+                                              -Wnon-virtual-dtor -Wno-missing-field-initializers)
+if(GILD_WERROR)
+    target_compile_options(gild_options INTERFACE -Werror)
+endif()
+if(GILD_SANITIZE)
+    target_compile_options(gild_options INTERFACE -fsanitize=address,undefined
+                                                  -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(gild_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+function(gild_target_defaults target)
+    target_link_libraries(${target} PRIVATE gild_options)
+endfunction()

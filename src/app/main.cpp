@@ -1,0 +1,6 @@
+#include "engine/Log.h"
+
+int main() {
+    gild::Log::Info("Gildmere Casino");
+    return 0;
+}
