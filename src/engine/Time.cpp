@@ -1,0 +1,51 @@
+#include "engine/Time.h"
+
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+namespace gild {
+
+namespace {
+Clock& C() {
+    return Engine::Current().clock();
+}
+} // namespace
+
+float Time::Delta() {
+    const Clock& c = C();
+    return c.inPhysicsStep ? Clock::kFixedDelta : c.delta;
+}
+float Time::RealDelta() {
+    return C().realDelta;
+}
+float Time::FixedDelta() {
+    return Clock::kFixedDelta;
+}
+float Time::Scale() {
+    return C().scale;
+}
+void Time::SetScale(float scale) {
+    C().scale = std::max(0.0f, scale);
+}
+double Time::Now() {
+    return C().now;
+}
+double Time::RealNow() {
+    return C().realNow;
+}
+uint64_t Time::Frame() {
+    return C().frame;
+}
+
+void Application::SetTargetFrameRate(int fps) {
+    Engine::Current().SetTargetFrameRate(fps);
+}
+int Application::TargetFrameRate() {
+    return Engine::Current().targetFrameRate();
+}
+void Application::Quit() {
+    Engine::Current().RequestQuit();
+}
+
+} // namespace gild

@@ -1,0 +1,68 @@
+#include "support/EngineFixture.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace gild::test {
+
+std::filesystem::path MakeTempDir(const std::string& prefix) {
+    const auto base = std::filesystem::temp_directory_path();
+    std::string pattern = (base / (prefix + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) {
+        ADD_FAILURE() << "cannot create a temporary directory under " << base;
+        return base;
+    }
+    return pattern;
+}
+
+void EngineFixture::SetUp() {
+    Log::Init({}, false);
+    Log::StartCapture();
+    dataDir_ = MakeTempDir("gild-test");
+    EngineDef def;
+    def.seed = kSeed;
+    engine_ = std::make_unique<Engine>(def);
+}
+
+void EngineFixture::TearDown() {
+    engine_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+}
+
+void EngineFixture::LoadScene(const std::function<void(Engine&)>& build, int index,
+                              const std::string& name) {
+    const SceneDef* def = engine_->registry().ByIndex(index);
+    if (!def) {
+        engine_->registry().Add({index, name, {}, build});
+        def = engine_->registry().ByIndex(index);
+    }
+    engine_->LoadNow(*def);
+}
+
+void EngineFixture::RunFrames(int frames, double step) {
+    for (int i = 0; i < frames; ++i) {
+        engine_->RunFrame(step);
+    }
+}
+
+void EngineFixture::RunFor(double seconds, double step) {
+    const double end = engine_->clock().realNow + seconds - 1e-9;
+    while (engine_->clock().realNow < end) {
+        engine_->RunFrame(step);
+    }
+}
+
+bool EngineFixture::RunUntil(const std::function<bool()>& done, double timeoutSeconds,
+                             double step) {
+    const double end = engine_->clock().realNow + timeoutSeconds;
+    while (!done()) {
+        if (engine_->clock().realNow >= end) {
+            return false;
+        }
+        engine_->RunFrame(step);
+    }
+    return true;
+}
+
+} // namespace gild::test
