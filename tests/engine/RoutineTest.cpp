@@ -1,0 +1,165 @@
+// Timed routines: when their steps run, what they wait for, and when they end.
+
+#include "Recorder.h"
+#include "support/EngineFixture.h"
+
+#include "engine/Time.h"
+
+#include <gmock/gmock.h>
+
+namespace gild::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Runner : public Behaviour {
+public:
+    Journal* journal = nullptr;
+
+    Routine Steps(double wait) {
+        journal->push_back("step1");
+        co_await Seconds(wait);
+        journal->push_back("step2");
+        co_await NextFrame();
+        journal->push_back("step3");
+    }
+    Routine Forever() {
+        for (;;) {
+            journal->push_back("tick");
+            co_await NextFrame();
+        }
+    }
+    Routine RealWait(double seconds) {
+        co_await RealSeconds(seconds);
+        journal->push_back("real");
+    }
+    Routine WaitFor(bool* flag) {
+        co_await Until([flag] { return *flag; });
+        journal->push_back("flag");
+    }
+    Routine Parent() {
+        journal->push_back("parent-start");
+        co_await StartRoutine(Steps(0.1));
+        journal->push_back("parent-end");
+    }
+    Routine Throws() {
+        journal->push_back("before");
+        co_await NextFrame();
+        throw std::runtime_error("boom");
+    }
+};
+
+class Routines : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        r = engine().CreateNode("r")->AddWith<Runner>([&](Runner& x) { x.journal = &j; });
+    }
+    Journal j;
+    Runner* r = nullptr;
+};
+
+TEST_F(Routines, FirstStepRunsInsideStartRoutine) {
+    RoutineHandle h = r->StartRoutine(r->Steps(0.5));
+    EXPECT_THAT(j, ElementsAre("step1"));
+    EXPECT_FALSE(h.done());
+    RunFor(0.49);
+    EXPECT_THAT(j, ElementsAre("step1"));
+    RunFrames(1);
+    EXPECT_THAT(j, ElementsAre("step1", "step2"));
+    RunFrames(1);
+    EXPECT_THAT(j, ElementsAre("step1", "step2", "step3"));
+    EXPECT_TRUE(h.done());
+}
+
+TEST_F(Routines, ZeroSecondsResumesNextFrame) {
+    r->StartRoutine(r->Steps(0.0));
+    RunFrames(1);
+    EXPECT_THAT(j, ElementsAre("step1", "step2"));
+}
+
+TEST_F(Routines, EndWhenTheNodeIsDeactivatedAndStayEnded) {
+    RoutineHandle h = r->StartRoutine(r->Forever());
+    RunFrames(2);
+    r->node().SetActive(false);
+    EXPECT_TRUE(h.done());
+    r->node().SetActive(true);
+    RunFrames(3);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "tick"), 3);
+}
+
+TEST_F(Routines, EndWhenAParentIsDeactivated) {
+    Node* parent = engine().CreateNode("parent");
+    r->node().SetParent(parent);
+    RoutineHandle h = r->StartRoutine(r->Forever());
+    parent->SetActive(false);
+    EXPECT_TRUE(h.done());
+}
+
+TEST_F(Routines, KeepRunningWhenOnlyTheBehaviourIsDisabled) {
+    r->StartRoutine(r->Forever());
+    r->SetEnabled(false);
+    RunFrames(2);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "tick"), 3);
+}
+
+TEST_F(Routines, EndWithTheirNodeAndCanBeStopped) {
+    RoutineHandle forever = r->StartRoutine(r->Forever());
+    RoutineHandle steps = r->StartRoutine(r->Steps(1.0));
+    r->StopRoutine(steps);
+    EXPECT_TRUE(steps.done());
+    r->node().Destroy();
+    RunFrames(1);
+    EXPECT_TRUE(forever.done());
+    const size_t after = j.size();
+    RunFrames(3);
+    EXPECT_EQ(j.size(), after);
+}
+
+TEST_F(Routines, TimeScaleZeroHaltsGameWaitsButNotRealWaits) {
+    r->StartRoutine(r->Steps(0.2));
+    r->StartRoutine(r->RealWait(0.2));
+    Time::SetScale(0);
+    RunFor(1.0);
+    EXPECT_THAT(j, ElementsAre("step1", "real"));
+    Time::SetScale(1);
+    RunFor(0.25);
+    EXPECT_THAT(j, ElementsAre("step1", "real", "step2", "step3"));
+}
+
+TEST_F(Routines, UntilWaitsForThePredicate) {
+    bool flag = false;
+    r->StartRoutine(r->WaitFor(&flag));
+    RunFrames(5);
+    EXPECT_TRUE(j.empty());
+    flag = true;
+    RunFrames(1);
+    EXPECT_THAT(j, ElementsAre("flag"));
+}
+
+TEST_F(Routines, AwaitingAnotherRoutineWaitsForItsEnd) {
+    RoutineHandle h = r->StartRoutine(r->Parent());
+    RunFor(0.2);
+    EXPECT_THAT(j, ElementsAre("parent-start", "step1", "step2", "step3", "parent-end"));
+    EXPECT_TRUE(h.done());
+}
+
+TEST_F(Routines, AFailingRoutineEndsWithALogLine) {
+    RoutineHandle h = r->StartRoutine(r->Throws());
+    RunFrames(2);
+    EXPECT_TRUE(h.done());
+    EXPECT_EQ(Log::CountCaptured(LogLevel::Error, "boom"), 1);
+}
+
+TEST_F(Routines, ResumeInStartOrderAfterTheDelayedCalls) {
+    Runner* other = engine().CreateNode("o")->AddWith<Runner>([&](Runner& x) { x.journal = &j; });
+    r->StartRoutine(r->Forever());
+    other->StartRoutine(other->Steps(0.0));
+    r->CallLater([&] { j.push_back("call"); }, 0.0f);
+    j.clear();
+    RunFrames(1);
+    EXPECT_THAT(j, ElementsAre("call", "tick", "step2"));
+}
+
+} // namespace
+} // namespace gild::test
