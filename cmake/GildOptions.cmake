@@ -4,6 +4,10 @@
 add_library(gild_options INTERFACE)
 target_compile_options(gild_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
                                               -Wnon-virtual-dtor -Wno-missing-field-initializers)
+# GCC 12 reports false -Wrestrict warnings inside std::string at -O2 and above.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(gild_options INTERFACE -Wno-restrict)
+endif()
 if(GILD_WERROR)
     target_compile_options(gild_options INTERFACE -Werror)
 endif()

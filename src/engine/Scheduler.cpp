@@ -8,8 +8,9 @@ uint64_t Scheduler::Schedule(Behaviour* owner, CallKey key, std::function<void()
                              float period) {
     const uint64_t id = nextId_++;
     const uint64_t seq = nextSeq_++;
-    calls_.emplace(id, Call{owner, key, std::move(fn), due, period, seq});
-    byOwner_[owner].push_back(id);
+    auto& owned = byOwner_[owner];
+    calls_.emplace(id, Call{owner, key, std::move(fn), due, period, seq, owned.size()});
+    owned.push_back(id);
     queue_.push({due, seq, id});
     return id;
 }
@@ -21,8 +22,12 @@ void Scheduler::Forget(uint64_t id) {
     }
     auto owned = byOwner_.find(it->second.owner);
     if (owned != byOwner_.end()) {
+        // Swap-remove: the owner's last call takes this one's slot.
         auto& ids = owned->second;
-        ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+        const size_t slot = it->second.ownerSlot;
+        ids[slot] = ids.back();
+        calls_.at(ids[slot]).ownerSlot = slot;
+        ids.pop_back();
         if (ids.empty()) {
             byOwner_.erase(owned);
         }

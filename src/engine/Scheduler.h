@@ -39,6 +39,7 @@ private:
         double due;
         float period;
         uint64_t seq;
+        size_t ownerSlot; // index in byOwner_[owner], for removal in constant time
     };
     struct Entry {
         double due;
