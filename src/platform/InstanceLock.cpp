@@ -1,0 +1,100 @@
+#include "platform/InstanceLock.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace gild {
+namespace {
+
+std::string ReadHolder(int fd) {
+    char buf[32] = {};
+    const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+    std::string pid(buf, n > 0 ? static_cast<size_t>(n) : 0);
+    while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) {
+        pid.pop_back();
+    }
+    return pid.empty() ? "unknown" : pid;
+}
+
+void WriteHolder(int fd) {
+    const std::string pid = fmt::format("{}\n", ::getpid());
+    if (::ftruncate(fd, 0) == 0) {
+        // The id only improves the message of a refused second start; failing is harmless.
+        [[maybe_unused]] const ssize_t n = ::pwrite(fd, pid.data(), pid.size(), 0);
+    }
+}
+
+} // namespace
+
+std::optional<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& dir,
+                                                  std::string* error) {
+    auto say = [error](std::string text) {
+        if (error != nullptr) {
+            *error = std::move(text);
+        }
+    };
+    std::filesystem::path file = dir / kFileName;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        say(fmt::format("cannot create the lock file {} ({}); not guarding against a second "
+                        "instance",
+                        file.string(), std::strerror(errno)));
+        return InstanceLock(std::move(file), -1);
+    }
+    int rc = 0;
+    do {
+        rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        const int err = errno;
+        if (err == EWOULDBLOCK) {
+            say(fmt::format("another Gildmere Casino is already running with data directory {} "
+                            "(process {})",
+                            dir.string(), ReadHolder(fd)));
+            ::close(fd);
+            return std::nullopt;
+        }
+        say(fmt::format("cannot lock {} ({}); not guarding against a second instance",
+                        file.string(), std::strerror(err)));
+        ::close(fd);
+        return InstanceLock(std::move(file), -1);
+    }
+    WriteHolder(fd);
+    return InstanceLock(std::move(file), fd);
+}
+
+InstanceLock::InstanceLock(InstanceLock&& other) noexcept
+    : file_(std::move(other.file_)), fd_(other.fd_) {
+    other.fd_ = -1;
+}
+
+InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
+    if (this != &other) {
+        Release();
+        file_ = std::move(other.file_);
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+InstanceLock::~InstanceLock() {
+    Release();
+}
+
+void InstanceLock::Release() {
+    if (fd_ >= 0) {
+        ::flock(fd_, LOCK_UN);
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+} // namespace gild

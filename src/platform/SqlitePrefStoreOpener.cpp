@@ -1,0 +1,325 @@
+#include "platform/SqlitePrefStoreOpener.h"
+
+#include "engine/Log.h"
+#include "platform/SqlitePrefStoreFormat.h"
+
+#include <cctype>
+#include <ctime>
+#include <fmt/format.h>
+#include <optional>
+#include <system_error>
+
+namespace gild {
+namespace {
+
+namespace fs = std::filesystem;
+
+// How long the main connection waits for a lock held by the background checkpointer.
+constexpr int kBusyTimeoutMs = 50;
+// The log file is cut back to this size after a checkpoint that rewinds it.
+constexpr int kLogSizeLimitBytes = 4 * 1024 * 1024;
+
+enum class Verdict { Ok, Damaged, Unusable };
+
+struct Attempt {
+    Verdict verdict = Verdict::Ok;
+    std::string reason;
+    SqliteDb db;
+    PrefsMap values;
+};
+
+Attempt Fail(Verdict verdict, std::string reason) {
+    Attempt a;
+    a.verdict = verdict;
+    a.reason = std::move(reason);
+    return a;
+}
+
+Attempt FailFromCode(int rc, const SqliteDb& db, const char* step) {
+    return Fail(SqliteIsDamage(rc) ? Verdict::Damaged : Verdict::Unusable,
+                fmt::format("{}: {}", step, db.LastError()));
+}
+
+fs::path Sibling(const fs::path& file, const char* suffix) {
+    return fs::path(file.string() + suffix);
+}
+
+uintmax_t SizeOr0(const fs::path& p) {
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(p, ec);
+    return ec ? 0 : size;
+}
+
+// SQLite discards a log next to an empty or missing database file; such a log was not
+// written by this store (it writes the database header before any log frame).
+std::optional<std::string> OrphanLog(const fs::path& file) {
+    if (SizeOr0(Sibling(file, "-wal")) > 0 && SizeOr0(file) == 0) {
+        return "an empty or missing database file next to a non-empty write-ahead log";
+    }
+    return std::nullopt;
+}
+
+// Runs PRAGMA quick_check; empty result = ok, else the first problem reported.
+std::optional<Attempt> QuickCheck(SqliteDb& db) {
+    SqliteStmt stmt;
+    int rc = stmt.Prepare(db, "PRAGMA quick_check");
+    if (rc != SQLITE_OK) {
+        return FailFromCode(rc, db, "quick_check");
+    }
+    rc = sqlite3_step(stmt.Get());
+    if (rc != SQLITE_ROW) {
+        return FailFromCode(rc, db, "quick_check");
+    }
+    const auto* first = sqlite3_column_text(stmt.Get(), 0);
+    std::string line = first != nullptr ? reinterpret_cast<const char*>(first) : "";
+    if (line != "ok") {
+        return Fail(Verdict::Damaged, "quick_check: " + line);
+    }
+    return std::nullopt;
+}
+
+std::optional<Attempt> CreateSchema(SqliteDb& db) {
+    const std::string sql =
+        fmt::format("BEGIN IMMEDIATE; {}; PRAGMA application_id={}; "
+                    "PRAGMA user_version={}; COMMIT",
+                    SqlitePrefStoreFormat::kCreateTable, SqlitePrefStoreFormat::kApplicationId,
+                    SqlitePrefStoreFormat::kVersion);
+    const int rc = db.Exec(sql.c_str());
+    if (rc != SQLITE_OK) {
+        Attempt fail = FailFromCode(rc, db, "creating the table");
+        if (sqlite3_get_autocommit(db.Get()) == 0) {
+            db.Exec("ROLLBACK");
+        }
+        return fail;
+    }
+    return std::nullopt;
+}
+
+// Accepts exactly the layout of SqlitePrefStoreFormat. Reads only: a file that turns out
+// not to be ours must be set aside as it was. `*empty` says the database has no tables yet.
+std::optional<Attempt> CheckSchema(SqliteDb& db, bool* empty) {
+    int rc = SQLITE_OK;
+    const int64_t objects = db.QueryInt("SELECT count(*) FROM sqlite_schema", &rc);
+    if (rc != SQLITE_OK) {
+        return FailFromCode(rc, db, "reading the schema");
+    }
+    const int64_t app = db.QueryInt("PRAGMA application_id", &rc);
+    const int64_t version = rc == SQLITE_OK ? db.QueryInt("PRAGMA user_version", &rc) : 0;
+    if (rc != SQLITE_OK) {
+        return FailFromCode(rc, db, "reading the header");
+    }
+    *empty = objects == 0 && app == 0 && version == 0;
+    if (*empty) {
+        return std::nullopt;
+    }
+    if (app != SqlitePrefStoreFormat::kApplicationId) {
+        return Fail(Verdict::Damaged,
+                    fmt::format("a database of another program (application_id {:#x})", app));
+    }
+    if (version != SqlitePrefStoreFormat::kVersion) {
+        return Fail(Verdict::Damaged, fmt::format("store format version {}, this build reads "
+                                                  "version {}",
+                                                  version, SqlitePrefStoreFormat::kVersion));
+    }
+    const std::string schema =
+        db.QueryText("SELECT group_concat(sql, ';') FROM sqlite_schema", &rc);
+    if (rc != SQLITE_OK) {
+        return FailFromCode(rc, db, "reading the schema");
+    }
+    if (schema != SqlitePrefStoreFormat::kCreateTable) {
+        return Fail(Verdict::Damaged, "unexpected tables: " + schema.substr(0, 200));
+    }
+    return std::nullopt;
+}
+
+std::optional<Attempt> LoadRows(SqliteDb& db, PrefsMap& values) {
+    SqliteStmt stmt;
+    int rc = stmt.Prepare(db, SqlitePrefStoreFormat::kSelectRows);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(stmt.Get())) == SQLITE_ROW) {
+        std::string why;
+        auto row = SqlitePrefStoreFormat::ReadRow(stmt.Get(), &why);
+        if (!row) {
+            return Fail(Verdict::Damaged, why);
+        }
+        values.Set(row->first, std::move(row->second));
+        rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_DONE) {
+        return FailFromCode(rc, db, "reading the rows");
+    }
+    return std::nullopt;
+}
+
+std::optional<Attempt> Configure(SqliteDb& db, int maxPageCount) {
+    const std::string sql = fmt::format("PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0; "
+                                        "PRAGMA journal_size_limit={}",
+                                        kLogSizeLimitBytes);
+    int rc = db.Exec(sql.c_str());
+    if (rc == SQLITE_OK && maxPageCount > 0) {
+        rc = db.Exec(fmt::format("PRAGMA max_page_count={}", maxPageCount).c_str());
+    }
+    if (rc != SQLITE_OK) {
+        return FailFromCode(rc, db, "configuring the connection");
+    }
+    return std::nullopt;
+}
+
+Attempt TryOpen(const fs::path& file, int maxPageCount) {
+    if (auto orphan = OrphanLog(file)) {
+        return Fail(Verdict::Damaged, *orphan);
+    }
+    Attempt a;
+    std::string error;
+    if (a.db.Open(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                  &error) != SQLITE_OK) {
+        return Fail(Verdict::Unusable, error);
+    }
+    // Until the file is known good, closing must not checkpoint a foreign log into it.
+    sqlite3_db_config(a.db.Get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(a.db.Get(), kBusyTimeoutMs);
+    if (sqlite3_db_readonly(a.db.Get(), "main") == 1) {
+        return Fail(Verdict::Unusable, "the file is read-only");
+    }
+    // Everything up to LoadRows only reads, so a bad file is set aside exactly as found.
+    bool empty = false;
+    if (auto fail = QuickCheck(a.db)) {
+        return std::move(*fail);
+    }
+    if (auto fail = CheckSchema(a.db, &empty)) {
+        return std::move(*fail);
+    }
+    if (!empty) {
+        if (auto fail = LoadRows(a.db, a.values)) {
+            return std::move(*fail);
+        }
+    }
+    int rc = SQLITE_OK;
+    const std::string mode = a.db.QueryText("PRAGMA journal_mode=WAL", &rc);
+    if (rc != SQLITE_OK) {
+        return FailFromCode(rc, a.db, "switching to the write-ahead log");
+    }
+    if (mode != "wal") {
+        Log::Warn("preference store {}: journal mode is {} instead of wal; frames stay atomic "
+                  "but each commit waits for the disk",
+                  file.string(), mode);
+    }
+    if (empty) {
+        if (auto fail = CreateSchema(a.db)) {
+            return std::move(*fail);
+        }
+    }
+    if (auto fail = Configure(a.db, maxPageCount)) {
+        return std::move(*fail);
+    }
+    sqlite3_db_config(a.db.Get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return a;
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &utc);
+    return buf;
+}
+
+// Renames the file and its siblings to a free "<file>.corrupt-<time>[-n]" name. The log
+// and index go first: the database must never end up in place next to a foreign log.
+std::optional<fs::path> SetAside(const fs::path& file, std::string* error) {
+    const std::string stem = file.string() + ".corrupt-" + UtcStamp();
+    std::string target = stem;
+    for (int n = 2; fs::exists(target) || fs::exists(target + "-wal"); ++n) {
+        target = fmt::format("{}-{}", stem, n);
+    }
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        const fs::path from = Sibling(file, suffix);
+        std::error_code ec;
+        if (!fs::exists(from, ec)) {
+            continue;
+        }
+        fs::rename(from, target + suffix, ec);
+        if (ec) {
+            *error = fmt::format("renaming {}: {}", from.string(), ec.message());
+            return std::nullopt;
+        }
+    }
+    return fs::path(target);
+}
+
+std::string FileUri(const fs::path& file, const char* query) {
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += fmt::format("%{:02X}", c);
+        }
+    }
+    return uri + query;
+}
+
+// Best effort for a store that cannot be written: the values as they are on disk.
+PrefsMap LoadReadOnly(const fs::path& file) {
+    PrefsMap values;
+    if (SizeOr0(file) == 0) {
+        return values;
+    }
+    const bool hasLog = fs::exists(Sibling(file, "-wal"));
+    for (const char* query : {"?mode=ro", "?immutable=1"}) {
+        if (hasLog && std::string_view(query) == "?immutable=1") {
+            break; // immutable would ignore the log and show stale values
+        }
+        SqliteDb db;
+        if (db.Open(FileUri(file, query), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+            SQLITE_OK) {
+            continue;
+        }
+        PrefsMap loaded;
+        if (!LoadRows(db, loaded)) {
+            Log::Info("preference store {}: read {} keys without write access", file.string(),
+                      loaded.Size());
+            return loaded;
+        }
+    }
+    return values;
+}
+
+} // namespace
+
+SqlitePrefStoreOpened SqlitePrefStoreOpener::Open(const fs::path& file, int maxPageCount) {
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    Attempt a = ec ? Fail(Verdict::Unusable, "creating the folder: " + ec.message())
+                   : TryOpen(file, maxPageCount);
+    if (a.verdict == Verdict::Damaged) {
+        a.db.Close();
+        std::string error;
+        const auto aside = SetAside(file, &error);
+        if (!aside) {
+            Log::Error("preference store {} is not a valid store ({}) and could not be moved "
+                       "aside ({}); it is left untouched and this run keeps preferences in "
+                       "memory only",
+                       file.string(), a.reason, error);
+            return {};
+        }
+        Log::Error("preference store {} is not a valid store ({}); moved it aside to {} and "
+                   "started an empty store",
+                   file.string(), a.reason, aside->string());
+        a = TryOpen(file, maxPageCount);
+        if (a.verdict == Verdict::Damaged) {
+            a.verdict = Verdict::Unusable;
+        }
+    }
+    if (a.verdict == Verdict::Unusable) {
+        Log::Error("cannot write the preference store {} ({}); this run keeps preferences in "
+                   "memory only",
+                   file.string(), a.reason);
+        SqlitePrefStoreOpened opened;
+        opened.values = LoadReadOnly(file);
+        return opened;
+    }
+    return {std::move(a.db), std::move(a.values)};
+}
+
+} // namespace gild

@@ -1,0 +1,41 @@
+#pragma once
+// Opening prefs.sqlite3 at start-up: validation, setting a damaged file aside, and the
+// read-only fallback when the file cannot be written.
+
+#include "platform/PrefsMap.h"
+#include "platform/SqlitePrefStoreDb.h"
+
+#include <filesystem>
+
+namespace gild {
+
+/// What start-up made of the store file.
+struct SqlitePrefStoreOpened {
+    /// The validated connection, set up for frame commits (WAL, synchronous=NORMAL, no
+    /// automatic checkpoint). Closed when the store cannot be written: the game then runs
+    /// from memory for this run.
+    SqliteDb db;
+    /// The preferences the file held (empty for a new or set-aside store).
+    PrefsMap values;
+};
+
+class SqlitePrefStoreOpener {
+public:
+    /// Opens `file`, creating it and its folder when missing. Never throws.
+    ///
+    /// - A file that is not a valid store (not a database, damaged, failing quick_check,
+    ///   another program's database or schema, rows no version of the game writes, an
+    ///   empty or missing file next to a non-empty write-ahead log) is renamed, with its
+    ///   -wal and -shm siblings, to "<file>.corrupt-<UTC time>" (never deleted), one
+    ///   error line says so, and a new empty store is created in its place.
+    /// - A zero-length file (what a crash during the very first start leaves) is a new
+    ///   empty store, as SQLite itself treats it; nothing is set aside.
+    /// - A file that cannot be opened for writing (read-only folder or file, folder that
+    ///   cannot be created, locks, I/O errors) is never set aside: one error line says the
+    ///   run keeps preferences in memory, and the values are loaded read-only when
+    ///   possible.
+    /// `maxPageCount` > 0 caps the database size in pages (tests use it to fill the store).
+    static SqlitePrefStoreOpened Open(const std::filesystem::path& file, int maxPageCount);
+};
+
+} // namespace gild
