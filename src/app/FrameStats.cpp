@@ -1,8 +1,7 @@
 #include "app/FrameStats.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace gild {
 

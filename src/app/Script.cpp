@@ -67,8 +67,10 @@ StoredValue ReadStored(const std::string& key) {
     }
     // A read of the wrong kind gives the caller's default: two different defaults that
     // come back unchanged tell the kind.
-    const std::string t1 = Prefs::GetString(key, "\x01" "a");
-    if (t1 == Prefs::GetString(key, "\x01" "b")) {
+    const std::string t1 = Prefs::GetString(key, "\x01"
+                                                 "a");
+    if (t1 == Prefs::GetString(key, "\x01"
+                                    "b")) {
         v.kind = StoredValue::Text;
         v.text = t1;
         return v;
@@ -129,8 +131,7 @@ void StorePref(const std::string& key, const std::string& value) {
 
 } // namespace
 
-bool SplitScriptLine(const std::string& text, std::vector<std::string>& words,
-                     std::string& error) {
+bool SplitScriptLine(const std::string& text, std::vector<std::string>& words, std::string& error) {
     words.clear();
     size_t i = 0;
     while (i < text.size()) {
@@ -243,7 +244,8 @@ bool ScriptRunner::Load(const std::string& text, std::string& error) {
         ScriptCommand cmd{lineNo, words[0], {words.begin() + 1, words.end()}};
         auto it = commands_.find(cmd.verb);
         if (it == commands_.end()) {
-            error = fileName_ + ":" + std::to_string(lineNo) + ": unknown command '" + cmd.verb + "'";
+            error =
+                fileName_ + ":" + std::to_string(lineNo) + ": unknown command '" + cmd.verb + "'";
             return false;
         }
         const int n = static_cast<int>(cmd.args.size());

@@ -34,8 +34,7 @@ struct ScriptCommand {
 };
 
 /// Splits one line into words; false (and `error`) on an unclosed quote.
-bool SplitScriptLine(const std::string& text, std::vector<std::string>& words,
-                     std::string& error);
+bool SplitScriptLine(const std::string& text, std::vector<std::string>& words, std::string& error);
 
 class ScriptRunner {
 public:

@@ -1,6 +1,85 @@
+// gildmere: the game. See Options.h for the command line and Script.h for scripts.
+
+#include "app/FrameStats.h"
+#include "app/GameRuntime.h"
+#include "app/MainLoop.h"
+#include "app/NodeTree.h"
+#include "app/Options.h"
+#include "app/SceneTable.h"
+#include "app/Script.h"
 #include "engine/Log.h"
 
-int main() {
-    gild::Log::Info("Gildmere Casino");
-    return 0;
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+using namespace gild;
+
+int main(int argc, char** argv) {
+    auto parsed = ParseOptions(argc, argv);
+    if (auto* exit = std::get_if<ParseExit>(&parsed)) {
+        if (!exit->message.empty()) {
+            std::cerr << exit->message << "\n";
+        }
+        return exit->code;
+    }
+    const Options& o = std::get<Options>(parsed);
+
+    // An unknown start scene is refused before anything is opened or logged.
+    {
+        SceneRegistry table;
+        RegisterGameScenes(table);
+        if (!table.Resolve(o.scene.empty() ? "0" : o.scene)) {
+            std::cerr << "gildmere: unknown scene '" << o.scene << "'\n";
+            return 2;
+        }
+    }
+
+    std::string error;
+    int code = 0;
+    RuntimeDef rd;
+    rd.dataDir = o.dataDir;
+    rd.seed = o.seed;
+    rd.logFile = o.logFile;
+    rd.headless = o.headless;
+    auto runtime = GameRuntime::Open(rd, error, code);
+    if (!runtime) {
+        std::cerr << error << "\n";
+        return code;
+    }
+    Engine& engine = runtime->engine();
+
+    const SceneDef* start = engine.registry().Resolve(o.scene.empty() ? "0" : o.scene);
+
+    std::unique_ptr<ScriptRunner> script;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script);
+        std::stringstream text;
+        text << in.rdbuf();
+        script = std::make_unique<ScriptRunner>(engine, o.script);
+        if (!in || !script->Load(text.str(), error)) {
+            std::cerr << "gildmere: " << (in ? error : "cannot read " + o.script) << "\n";
+            return 2;
+        }
+        script->ApplyStartupCommands();
+    }
+
+    runtime->StartScene(*start);
+    if (o.listNodes) {
+        engine.RunFrame(o.fixedDt.value_or(1.0 / 60.0));
+        PrintNodeTree(engine, std::cout);
+        return 0;
+    }
+
+    FrameStats stats;
+    LoopDef loop;
+    loop.fixedDt = o.fixedDt;
+    loop.fast = o.fast;
+    loop.quitAfter = o.quitAfter;
+    const int exitCode = RunMainLoop(*runtime, loop, script.get(), o.stats ? &stats : nullptr);
+    runtime->Close();
+    if (o.stats) {
+        stats.Print(std::cout);
+    }
+    return exitCode;
 }

@@ -2,12 +2,17 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Signal.h"
 
 #include <typeinfo>
 
 namespace gild {
 
 Behaviour::~Behaviour() = default;
+
+std::weak_ptr<const void> LifeTokenOf(const Behaviour& b) {
+    return b.lifeToken();
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -58,8 +63,7 @@ bool Behaviour::IsCallPending() const {
 }
 
 void Behaviour::ReportWrongClass() const {
-    Log::Error("a delayed call names an operation of a class that {} is not",
-               typeid(*this).name());
+    Log::Error("a delayed call names an operation of a class that {} is not", typeid(*this).name());
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {

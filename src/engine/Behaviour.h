@@ -23,6 +23,7 @@
 #include "engine/Routine.h"
 
 #include <functional>
+#include <memory>
 
 namespace gild {
 
@@ -36,7 +37,7 @@ class Gui;
 using CallId = uint64_t;
 
 namespace detail {
-void MarkTicks(Behaviour& b, bool frame, bool physics);
+void MarkTicks(Behaviour& b, bool frame, bool physics, bool pointer);
 }
 
 class Behaviour {
@@ -121,11 +122,12 @@ public:
 private:
     friend class Engine;
     friend class Node;
-    friend void detail::MarkTicks(Behaviour&, bool, bool);
+    friend void detail::MarkTicks(Behaviour&, bool, bool, bool);
 
     template <class T>
     std::function<void()> Bind(void (T::*op)()) {
-        static_assert(std::is_base_of_v<Behaviour, T>, "delayed calls take a behaviour's operation");
+        static_assert(std::is_base_of_v<Behaviour, T>,
+                      "delayed calls take a behaviour's operation");
         T* self = dynamic_cast<T*>(this);
         if (!self) {
             ReportWrongClass();
@@ -147,6 +149,14 @@ private:
     bool dead_ = false;
     bool ticksFrame_ = false;
     bool ticksPhysics_ = false;
+    bool handlesPointer_ = false;
+    std::shared_ptr<const void> life_ = std::make_shared<char>(0);
+
+public:
+    /// True when the class overrides a pointer hook (so pointer events stop at its node).
+    bool handlesPointer() const { return handlesPointer_; }
+    /// Expires when the behaviour is destroyed (signals use it to drop listeners).
+    std::weak_ptr<const void> lifeToken() const { return life_; }
 };
 
 } // namespace gild

@@ -128,9 +128,8 @@ void Engine::RunFrame(double realDt) {
         s->DispatchPointer();
     }
     RunFrameHooks();
-    scheduler_.RunDue(clock_.now, [](const Behaviour* b) {
-        return !b->dead_ && !b->node_->destroyPending_;
-    });
+    scheduler_.RunDue(clock_.now,
+                      [](const Behaviour* b) { return !b->dead_ && !b->node_->destroyPending_; });
     routines_.ResumeDue();
     for (EngineSystem* s : systems_) {
         s->Render();

@@ -22,8 +22,8 @@
 #include "engine/EngineSystem.h"
 #include "engine/Node.h"
 #include "engine/RoutineRunner.h"
-#include "engine/Scheduler.h"
 #include "engine/Scenes.h"
+#include "engine/Scheduler.h"
 
 #include <functional>
 #include <memory>

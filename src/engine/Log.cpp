@@ -1,10 +1,9 @@
 #include "engine/Log.h"
 
+#include <mutex>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
-
-#include <mutex>
 
 namespace gild {
 namespace {

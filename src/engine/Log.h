@@ -5,7 +5,6 @@
 // line (breaks become the two characters "\n"), so every line of the file is one event.
 
 #include <fmt/format.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,10 +55,10 @@ public:
 
 /// Reports misuse: logs an error naming the condition and the message, and yields the
 /// condition so the caller can recover (`if (!GILD_ASSERT(p, "no parent")) return;`).
-#define GILD_ASSERT(cond, message)                                                             \
-    (static_cast<bool>(cond) ? true                                                            \
-                             : (::gild::Log::Error("assertion failed: {} ({}) at {}:{}",       \
-                                                   message, #cond, __FILE__, __LINE__),        \
+#define GILD_ASSERT(cond, message)                                                                 \
+    (static_cast<bool>(cond) ? true                                                                \
+                             : (::gild::Log::Error("assertion failed: {} ({}) at {}:{}", message,  \
+                                                   #cond, __FILE__, __LINE__),                     \
                                 false))
 
 } // namespace gild

@@ -174,8 +174,7 @@ void Node::Destroy() {
 void Node::Persist() {
     Node* r = root();
     if (r != this) {
-        Log::Warn("Persist on '{}' keeps its whole root '{}' across scene loads", Path(),
-                  r->name_);
+        Log::Warn("Persist on '{}' keeps its whole root '{}' across scene loads", Path(), r->name_);
     }
     r->persistent_ = true;
 }
@@ -236,9 +235,10 @@ std::vector<Node*> FindAllWithTag(std::string_view tag) {
 }
 
 namespace detail {
-void MarkTicks(Behaviour& b, bool frame, bool physics) {
+void MarkTicks(Behaviour& b, bool frame, bool physics, bool pointer) {
     b.ticksFrame_ = frame;
     b.ticksPhysics_ = physics;
+    b.handlesPointer_ = pointer;
 }
 } // namespace detail
 

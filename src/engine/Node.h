@@ -118,8 +118,7 @@ private:
     void AttachBehaviour(std::unique_ptr<Behaviour> b, const std::function<void()>& init);
     void RefreshActive();
     template <class T>
-    static void Collect(const Node* n, bool includeInactive, std::vector<T*>& out,
-                        bool firstOnly);
+    static void Collect(const Node* n, bool includeInactive, std::vector<T*>& out, bool firstOnly);
 
     Engine* engine_;
     std::string name_;

@@ -9,9 +9,14 @@ namespace detail {
 template <class T>
 constexpr bool kTicksFrame = !std::is_same_v<decltype(&T::OnFrame), void (Behaviour::*)()>;
 template <class T>
-constexpr bool kTicksPhysics =
-    !std::is_same_v<decltype(&T::OnPhysicsStep), void (Behaviour::*)()>;
-void MarkTicks(Behaviour& b, bool frame, bool physics);
+constexpr bool kTicksPhysics = !std::is_same_v<decltype(&T::OnPhysicsStep), void (Behaviour::*)()>;
+template <class T>
+constexpr bool kHandlesPointer =
+    !std::is_same_v<decltype(&T::OnPointerDown), void (Behaviour::*)(const PointerEvent&)> ||
+    !std::is_same_v<decltype(&T::OnPointerDrag), void (Behaviour::*)(const PointerEvent&)> ||
+    !std::is_same_v<decltype(&T::OnPointerUp), void (Behaviour::*)(const PointerEvent&)> ||
+    !std::is_same_v<decltype(&T::OnPointerClick), void (Behaviour::*)(const PointerEvent&)>;
+void MarkTicks(Behaviour& b, bool frame, bool physics, bool pointer);
 } // namespace detail
 
 template <class T, class... Args>
@@ -19,7 +24,8 @@ T* Node::Add(Args&&... args) {
     static_assert(std::is_base_of_v<Behaviour, T>, "Node::Add takes a Behaviour");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    detail::MarkTicks(*raw, detail::kTicksFrame<T>, detail::kTicksPhysics<T>);
+    detail::MarkTicks(*raw, detail::kTicksFrame<T>, detail::kTicksPhysics<T>,
+                      detail::kHandlesPointer<T>);
     AttachBehaviour(std::move(owned), {});
     return raw;
 }
@@ -29,7 +35,8 @@ T* Node::AddWith(const std::function<void(T&)>& init) {
     static_assert(std::is_base_of_v<Behaviour, T>, "Node::AddWith takes a Behaviour");
     auto owned = std::make_unique<T>();
     T* raw = owned.get();
-    detail::MarkTicks(*raw, detail::kTicksFrame<T>, detail::kTicksPhysics<T>);
+    detail::MarkTicks(*raw, detail::kTicksFrame<T>, detail::kTicksPhysics<T>,
+                      detail::kHandlesPointer<T>);
     AttachBehaviour(std::move(owned), [&] {
         if (init) {
             init(*raw);

@@ -47,8 +47,8 @@ struct RoutineState;
 struct WaitRoutine {
     std::shared_ptr<RoutineState> other;
 };
-using Wait = std::variant<std::monostate, WaitNextFrame, WaitGameTime, WaitRealTime,
-                          WaitPredicate, WaitRoutine>;
+using Wait = std::variant<std::monostate, WaitNextFrame, WaitGameTime, WaitRealTime, WaitPredicate,
+                          WaitRoutine>;
 
 struct RoutinePromise;
 using RoutineCoroutine = std::coroutine_handle<RoutinePromise>;

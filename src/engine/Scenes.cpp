@@ -91,8 +91,7 @@ AsyncLoad Scenes::LoadAsync(int index) {
 }
 
 AsyncLoad Scenes::LoadAsync(std::string_view name) {
-    return RequestAsync(Engine::Current().registry().ByName(name),
-                        "'" + std::string(name) + "'");
+    return RequestAsync(Engine::Current().registry().ByName(name), "'" + std::string(name) + "'");
 }
 
 ActiveScene Scenes::Active() {

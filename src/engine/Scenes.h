@@ -18,8 +18,8 @@ namespace gild {
 class Engine;
 
 struct SceneDef {
-    int index = -1;    // build index
-    std::string name;  // the scene's name
+    int index = -1;                   // build index
+    std::string name;                 // the scene's name
     std::vector<std::string> aliases; // further names that open it
     std::function<void(Engine&)> build;
 };

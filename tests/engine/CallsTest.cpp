@@ -1,9 +1,8 @@
 // Delayed and repeating calls on the game clock.
 
 #include "Recorder.h"
-#include "support/EngineFixture.h"
-
 #include "engine/Time.h"
+#include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>
 

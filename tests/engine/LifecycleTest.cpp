@@ -2,10 +2,9 @@
 // built hidden and shown later, and created while the game runs.
 
 #include "Recorder.h"
-#include "support/EngineFixture.h"
-
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -107,20 +106,22 @@ TEST_P(HookOrder, FollowsTheLifecycle) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HookOrder, ::testing::ValuesIn(kHookCases),
-                         [](const auto& param) {
-                             std::string n = param.param.name;
-                             for (char& ch : n) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) {
-                                     ch = '_';
-                                 }
-                             }
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, HookOrder, ::testing::ValuesIn(kHookCases), [](const auto& param) {
+    std::string n = param.param.name;
+    for (char& ch : n) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) {
+            ch = '_';
+        }
+    }
+    return n;
+});
 
 TEST_F(Lifecycle, HidingDisablesAndDestroyingEndsWithDisableThenDestroy) {
     Node* n = nullptr;
-    LoadScene([&](Engine& e) { n = e.CreateNode("a"); AddRecorder(n, j, false); });
+    LoadScene([&](Engine& e) {
+        n = e.CreateNode("a");
+        AddRecorder(n, j, false);
+    });
     RunFrames(1, kStep);
     j.clear();
     n->SetActive(false);
@@ -155,9 +156,9 @@ TEST_F(Lifecycle, HooksOfAPhaseRunInNodeCreationOrder) {
     });
     j.clear();
     RunFrames(1, kStep);
-    EXPECT_THAT(j, ElementsAreArray({"first:start", "second:start", "child:start",
-                                     "first:physics", "second:physics", "child:physics",
-                                     "first:frame", "second:frame", "child:frame"}));
+    EXPECT_THAT(j, ElementsAreArray({"first:start", "second:start", "child:start", "first:physics",
+                                     "second:physics", "child:physics", "first:frame",
+                                     "second:frame", "child:frame"}));
 }
 
 TEST_F(Lifecycle, SceneValuesAreInPlaceBeforeWakeAndOthersResolveAtStart) {

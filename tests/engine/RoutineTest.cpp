@@ -1,9 +1,8 @@
 // Timed routines: when their steps run, what they wait for, and when they end.
 
 #include "Recorder.h"
-#include "support/EngineFixture.h"
-
 #include "engine/Time.h"
+#include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>
 

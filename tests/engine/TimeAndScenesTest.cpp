@@ -1,13 +1,11 @@
 // Clocks, the fixed physics step, scene loading and the random generator.
 
 #include "Recorder.h"
-#include "support/EngineFixture.h"
-
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>
-
 #include <set>
 
 namespace gild::test {
@@ -61,8 +59,12 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         auto& reg = engine().registry();
-        reg.Add({0, "Launch", {}, [this](Engine& e) { AddRecorder(e.CreateNode("launch"), j, false); }});
-        reg.Add({1, "Home", {"MainMenu"}, [this](Engine& e) { AddRecorder(e.CreateNode("home"), j, false); }});
+        reg.Add({0, "Launch", {}, [this](Engine& e) {
+                     AddRecorder(e.CreateNode("launch"), j, false);
+                 }});
+        reg.Add({1, "Home", {"MainMenu"}, [this](Engine& e) {
+                     AddRecorder(e.CreateNode("home"), j, false);
+                 }});
     }
     Journal j;
 };

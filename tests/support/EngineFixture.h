@@ -6,10 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace gild::test {
@@ -32,8 +31,7 @@ protected:
     /// Runs whole frames until at least `seconds` of real time have passed.
     void RunFor(double seconds, double step = kFrame);
     /// Runs frames until `done` holds; false when `timeoutSeconds` pass first.
-    bool RunUntil(const std::function<bool()>& done, double timeoutSeconds,
-                  double step = kFrame);
+    bool RunUntil(const std::function<bool()>& done, double timeoutSeconds, double step = kFrame);
 
     /// A temporary directory of this test, removed at the end.
     const std::filesystem::path& dataDir() const { return dataDir_; }

@@ -1,0 +1,105 @@
+#include "app/GameRuntime.h"
+
+#include "app/SceneTable.h"
+#include "engine/Log.h"
+#include "platform/InstanceLock.h"
+#include "platform/Prefs.h"
+#include "platform/SqlitePrefStore.h"
+
+#include <cstdlib>
+
+namespace gild {
+namespace {
+
+// Commits the keys written during a frame, at the end of that frame.
+class PrefsCommitter : public EngineSystem {
+public:
+    explicit PrefsCommitter(PrefStore& store) : store_(store) {}
+    void EndFrame() override { store_.CommitFrame(); }
+
+private:
+    PrefStore& store_;
+};
+
+} // namespace
+
+std::filesystem::path GameRuntime::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "gildmere";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "gildmere";
+    }
+    return std::filesystem::current_path() / "gildmere-data";
+}
+
+std::unique_ptr<GameRuntime> GameRuntime::Open(const RuntimeDef& def, std::string& error,
+                                               int& exitCode) {
+    std::unique_ptr<GameRuntime> rt(new GameRuntime());
+    rt->headless_ = def.headless;
+    rt->dataDir_ = def.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(def.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(rt->dataDir_, ec);
+    if (ec || !std::filesystem::is_directory(rt->dataDir_)) {
+        error = "gildmere: cannot use data directory " + rt->dataDir_.string() + ": " +
+                (ec ? ec.message() : "not a directory");
+        exitCode = 2;
+        return nullptr;
+    }
+    const std::string logFile =
+        def.logFile.empty() ? (rt->dataDir_ / "gildmere.log").string() : def.logFile;
+    Log::Init(logFile, def.logToStderr);
+
+    std::string lockError;
+    auto lock = InstanceLock::Acquire(rt->dataDir_, &lockError);
+    if (!lock) {
+        error = "gildmere: " + lockError;
+        Log::Error("{}", lockError);
+        exitCode = 3;
+        return nullptr;
+    }
+    if (!lock->IsHeld()) {
+        Log::Warn("no instance lock: {}", lockError);
+    }
+    rt->lock_ = std::make_unique<InstanceLock>(std::move(*lock));
+
+    SqlitePrefStoreDef storeDef;
+    storeDef.dataDir = rt->dataDir_;
+    rt->store_ = std::make_unique<SqlitePrefStore>(storeDef);
+    Prefs::Install(rt->store_.get());
+
+    EngineDef engineDef;
+    engineDef.seed = def.seed;
+    rt->engine_ = std::make_unique<Engine>(engineDef);
+    rt->committer_ = std::make_unique<PrefsCommitter>(*rt->store_);
+    rt->engine_->AddSystem(rt->committer_.get());
+    RegisterGameScenes(rt->engine_->registry());
+    Log::Info("Gildmere Casino started with data directory {}", rt->dataDir_.string());
+    return rt;
+}
+
+GameRuntime::~GameRuntime() {
+    Close();
+}
+
+void GameRuntime::StartScene(const SceneDef& scene) {
+    engine_->LoadNow(scene);
+}
+
+void GameRuntime::Close() {
+    if (closed_ || !engine_) {
+        return;
+    }
+    closed_ = true;
+    engine_->NotifyAppPause(true);
+    engine_->DestroyAll();
+    store_->CommitFrame(); // what the last hooks wrote
+    engine_->RemoveSystem(committer_.get());
+    engine_.reset();
+    store_->Close();
+    Prefs::Install(nullptr);
+    Log::Info("Gildmere Casino quit");
+    lock_.reset();
+}
+
+} // namespace gild

@@ -1,0 +1,74 @@
+#include "app/MainLoop.h"
+
+#include "app/FrameStats.h"
+#include "app/GameRuntime.h"
+#include "app/Script.h"
+#include "engine/Log.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+namespace gild {
+namespace {
+
+std::atomic<bool> gSignalled{false};
+
+extern "C" void OnQuitSignal(int) {
+    gSignalled.store(true);
+}
+
+using WallClock = std::chrono::steady_clock;
+
+double Seconds(WallClock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+} // namespace
+
+int RunMainLoop(GameRuntime& runtime, const LoopDef& def, ScriptRunner* script, FrameStats* stats) {
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
+    Engine& engine = runtime.engine();
+    auto last = WallClock::now();
+    int exitCode = 0;
+    for (;;) {
+        if (script) {
+            const auto status = script->BeforeFrame();
+            if (status == ScriptRunner::Status::Failed) {
+                std::cerr << "gildmere: " << script->failure() << "\n";
+                exitCode = script->exitCode();
+                break;
+            }
+            if (status == ScriptRunner::Status::Finished) {
+                break;
+            }
+        }
+        const auto frameStart = WallClock::now();
+        const double realDt = def.fixedDt ? *def.fixedDt : Seconds(frameStart - last);
+        last = frameStart;
+        const std::string scene = engine.activeScene().name;
+        engine.RunFrame(realDt);
+        if (stats) {
+            stats->Record(scene, Seconds(WallClock::now() - frameStart));
+        }
+        if (engine.quitRequested() || gSignalled.load() ||
+            (def.quitAfter && engine.clock().now >= *def.quitAfter)) {
+            if (gSignalled.load()) {
+                Log::Info("quit on signal");
+            }
+            break;
+        }
+        const int fps = engine.targetFrameRate();
+        if (!def.fast && fps > 0) {
+            std::this_thread::sleep_until(frameStart +
+                                          std::chrono::duration_cast<WallClock::duration>(
+                                              std::chrono::duration<double>(1.0 / fps)));
+        }
+    }
+    return exitCode;
+}
+
+} // namespace gild

@@ -1,0 +1,22 @@
+#pragma once
+// The main loop: runs frames until the game quits, paced to the target frame rate.
+
+#include <optional>
+
+namespace gild {
+
+class GameRuntime;
+class ScriptRunner;
+class FrameStats;
+
+struct LoopDef {
+    std::optional<double> fixedDt;   // every frame advances this much real time
+    bool fast = false;               // no pacing
+    std::optional<double> quitAfter; // game-clock seconds
+};
+
+/// Runs until quit is asked (by the game, a signal, the script or --quit-after). Returns
+/// the process exit code: 0, or 1 when a script check failed.
+int RunMainLoop(GameRuntime& runtime, const LoopDef& def, ScriptRunner* script, FrameStats* stats);
+
+} // namespace gild

@@ -1,0 +1,428 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/Log.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace gild {
+namespace {
+
+Renderer* gCurrent = nullptr;
+
+SDL_FPoint ToPoint(Vec2 v) {
+    return {v.x, v.y};
+}
+
+void SetTint(SDL_Texture* t, const Color& c) {
+    SDL_SetTextureColorMod(t, c.R8(), c.G8(), c.B8());
+    SDL_SetTextureAlphaMod(t, c.A8());
+}
+
+} // namespace
+
+Texture::Texture(SDL_Texture* texture, int width, int height)
+    : texture_(texture), width_(width), height_(height) {}
+
+Texture::~Texture() {
+    if (texture_) {
+        SDL_DestroyTexture(texture_);
+    }
+}
+
+Renderer::Renderer(const RendererDef& def) {
+    if (gCurrent) {
+        Log::Error("a second renderer was created; the new one takes over");
+    }
+    gCurrent = this;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (!def.headless) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Log::Error("no display ({}); running without a window", SDL_GetError());
+        } else {
+            window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, def.windowWidth, def.windowHeight,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            if (!window_) {
+                Log::Error("cannot open the window ({}); running without one", SDL_GetError());
+            }
+        }
+    }
+    if (window_) {
+        if (!def.preferSoftware) {
+            renderer_ = SDL_CreateRenderer(window_, -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        }
+        if (!renderer_) {
+            Log::Info("using the software renderer");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!renderer_) {
+            Log::Error("cannot create a renderer ({}); running without a window", SDL_GetError());
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+        }
+    }
+    if (!window_) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kCanvasWidth),
+                                                  static_cast<int>(kCanvasHeight), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    }
+    if (renderer_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+            Log::Info("renderer: {}{}", info.name, window_ ? "" : " (offscreen 1280x720)");
+        }
+    } else {
+        Log::Error("cannot create even the offscreen renderer: {}", SDL_GetError());
+    }
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        Log::Error("font engine failed to start: {}", TTF_GetError());
+    }
+    IMG_Init(IMG_INIT_PNG);
+    OnOutputResized();
+    resources_ = std::make_unique<Resources>(*this);
+    fonts_ = std::make_unique<FontCache>(*this);
+}
+
+Renderer::~Renderer() {
+    fonts_.reset();
+    resources_.reset();
+    if (renderer_) {
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (surface_) {
+        SDL_FreeSurface(surface_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (gCurrent == this) {
+        gCurrent = nullptr;
+    }
+}
+
+Renderer* Renderer::Current() {
+    return gCurrent;
+}
+
+// --- canvas mapping ----------------------------------------------------------------------
+
+void Renderer::OnOutputResized() {
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_) != 0) {
+        outputW_ = static_cast<int>(kCanvasWidth);
+        outputH_ = static_cast<int>(kCanvasHeight);
+    }
+    if (outputW_ <= 0 || outputH_ <= 0) {
+        outputW_ = static_cast<int>(kCanvasWidth);
+        outputH_ = static_cast<int>(kCanvasHeight);
+    }
+    scale_ = std::min(static_cast<float>(outputW_) / kCanvasWidth,
+                      static_cast<float>(outputH_) / kCanvasHeight);
+    offset_ = {(static_cast<float>(outputW_) - kCanvasWidth * scale_) * 0.5f,
+               (static_cast<float>(outputH_) - kCanvasHeight * scale_) * 0.5f};
+}
+
+Vec2 Renderer::WindowToCanvas(Vec2 p) const {
+    // Window events come in window points; the output may have more pixels (high DPI).
+    float ratio = 1;
+    if (window_) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        if (ww > 0) {
+            ratio = static_cast<float>(outputW_) / static_cast<float>(ww);
+        }
+    }
+    return {(p.x * ratio - offset_.x) / scale_, (p.y * ratio - offset_.y) / scale_};
+}
+
+Vec2 Renderer::CanvasToOutput(Vec2 c) const {
+    return {offset_.x + c.x * scale_, offset_.y + c.y * scale_};
+}
+
+void Renderer::ToggleFullscreen() {
+    if (!window_) {
+        return;
+    }
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    OnOutputResized();
+}
+
+// --- passes ------------------------------------------------------------------------------
+
+void Renderer::AddPass(RenderPass* pass, int order) {
+    RemovePass(pass);
+    passes_.push_back({pass, order});
+    std::stable_sort(passes_.begin(), passes_.end(),
+                     [](const Pass& a, const Pass& b) { return a.order < b.order; });
+}
+
+void Renderer::RemovePass(RenderPass* pass) {
+    std::erase_if(passes_, [pass](const Pass& p) { return p.pass == pass; });
+}
+
+// --- drawing -----------------------------------------------------------------------------
+
+namespace {
+
+// One rectangular piece: `rf`/`rt` are fractions of the rect, `sf`/`st` of the sprite.
+void CopyPiece(SDL_Renderer* r, const Renderer& self, const Sprite& sprite, const CanvasRect& rect,
+               Vec2 rf, Vec2 rt, Vec2 sf, Vec2 st, bool flipX, bool flipY) {
+    const float w = rect.size.x;
+    const float h = rect.size.y;
+    if (rt.x <= rf.x || rt.y <= rf.y || w == 0 || h == 0) {
+        return;
+    }
+    const SDL_Rect src{sprite.srcX + static_cast<int>(std::lround(sf.x * sprite.srcW)),
+                       sprite.srcY + static_cast<int>(std::lround((1 - st.y) * sprite.srcH)),
+                       static_cast<int>(std::lround((st.x - sf.x) * sprite.srcW)),
+                       static_cast<int>(std::lround((st.y - sf.y) * sprite.srcH))};
+    if (src.w <= 0 || src.h <= 0) {
+        return;
+    }
+    const float s = self.scale();
+    // The piece's unrotated top-left in canvas space, relative to the rect's pivot.
+    const float left = (rf.x - rect.pivot.x) * w;
+    const float top = (rect.pivot.y - rt.y) * h;
+    const Vec2 tl = self.CanvasToOutput({rect.position.x + left, rect.position.y + top});
+    const SDL_FRect dst{tl.x, tl.y, (rt.x - rf.x) * w * s, (rt.y - rf.y) * h * s};
+    const SDL_FPoint center{-left * s, -top * s};
+    int flip = SDL_FLIP_NONE;
+    if (flipX) {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (flipY) {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    SDL_RenderCopyExF(r, sprite.texture->sdl(), &src, &dst, -rect.angle, &center,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+} // namespace
+
+void Renderer::DrawSprite(const Sprite& sprite, const CanvasRect& rect, const Color& tint,
+                          bool flipX, bool flipY) {
+    if (!renderer_ || !sprite.texture || tint.a <= 0) {
+        return;
+    }
+    SetTint(sprite.texture->sdl(), tint);
+    CopyPiece(renderer_, *this, sprite, rect, {0, 0}, {1, 1}, {0, 0}, {1, 1}, flipX, flipY);
+}
+
+void Renderer::DrawSpritePart(const Sprite& sprite, const CanvasRect& rect, Vec2 from, Vec2 to,
+                              const Color& tint) {
+    if (!renderer_ || !sprite.texture || tint.a <= 0) {
+        return;
+    }
+    SetTint(sprite.texture->sdl(), tint);
+    CopyPiece(renderer_, *this, sprite, rect, from, to, from, to, false, false);
+}
+
+void Renderer::DrawSliced(const Sprite& sprite, const CanvasRect& rect, const Color& tint,
+                          bool fillCenter) {
+    if (!renderer_ || !sprite.texture || tint.a <= 0) {
+        return;
+    }
+    if (!sprite.sliced() || rect.size.x <= 0 || rect.size.y <= 0) {
+        DrawSprite(sprite, rect, tint);
+        return;
+    }
+    SetTint(sprite.texture->sdl(), tint);
+    // Borders shrink together when the rect is smaller than both borders.
+    const float kx =
+        std::min(1.0f, rect.size.x / std::max(1.0f, sprite.borderLeft + sprite.borderRight));
+    const float ky =
+        std::min(1.0f, rect.size.y / std::max(1.0f, sprite.borderTop + sprite.borderBottom));
+    const float rx[4] = {0, sprite.borderLeft * kx / rect.size.x,
+                         1 - sprite.borderRight * kx / rect.size.x, 1};
+    const float ry[4] = {0, sprite.borderBottom * ky / rect.size.y,
+                         1 - sprite.borderTop * ky / rect.size.y, 1};
+    const float sx[4] = {0, sprite.borderLeft / sprite.size.x,
+                         1 - sprite.borderRight / sprite.size.x, 1};
+    const float sy[4] = {0, sprite.borderBottom / sprite.size.y,
+                         1 - sprite.borderTop / sprite.size.y, 1};
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1 && j == 1 && !fillCenter) {
+                continue;
+            }
+            CopyPiece(renderer_, *this, sprite, rect, {rx[i], ry[j]}, {rx[i + 1], ry[j + 1]},
+                      {sx[i], sy[j]}, {sx[i + 1], sy[j + 1]}, false, false);
+        }
+    }
+}
+
+void Renderer::DrawRect(const CanvasRect& rect, const Color& color) {
+    if (!renderer_ || color.a <= 0) {
+        return;
+    }
+    const auto c = rect.Corners();
+    DrawTriangles(nullptr, {c[0], c[1], c[2], c[0], c[2], c[3]}, {}, std::vector<Color>(6, color));
+}
+
+void Renderer::DrawTriangles(const Sprite* sprite, const std::vector<Vec2>& points,
+                             const std::vector<Vec2>& uvs, const std::vector<Color>& colors) {
+    if (!renderer_ || points.empty()) {
+        return;
+    }
+    std::vector<SDL_Vertex> v(points.size());
+    const bool textured = sprite && sprite->texture && uvs.size() == points.size();
+    const float tw = textured ? static_cast<float>(sprite->texture->width()) : 1;
+    const float th = textured ? static_cast<float>(sprite->texture->height()) : 1;
+    for (size_t i = 0; i < points.size(); ++i) {
+        v[i].position = ToPoint(CanvasToOutput(points[i]));
+        const Color& c = colors.empty() ? Color::White : colors[std::min(i, colors.size() - 1)];
+        v[i].color = {c.R8(), c.G8(), c.B8(), c.A8()};
+        if (textured) {
+            v[i].tex_coord = {
+                (static_cast<float>(sprite->srcX) + uvs[i].x * static_cast<float>(sprite->srcW)) /
+                    tw,
+                (static_cast<float>(sprite->srcY) + uvs[i].y * static_cast<float>(sprite->srcH)) /
+                    th};
+        } else {
+            v[i].tex_coord = {0, 0};
+        }
+    }
+    SDL_Texture* tex = textured ? sprite->texture->sdl() : nullptr;
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void Renderer::DrawTexture(const Texture& texture, Vec2 topLeft, Vec2 size, const Color& tint,
+                           float angle, Vec2 pivotCanvas) {
+    if (!renderer_ || tint.a <= 0) {
+        return;
+    }
+    SetTint(texture.sdl(), tint);
+    const Vec2 tl = CanvasToOutput(topLeft);
+    const SDL_FRect dst{tl.x, tl.y, size.x * scale_, size.y * scale_};
+    if (angle == 0) {
+        SDL_RenderCopyF(renderer_, texture.sdl(), nullptr, &dst);
+        return;
+    }
+    const SDL_FPoint center{(pivotCanvas.x - topLeft.x) * scale_,
+                            (pivotCanvas.y - topLeft.y) * scale_};
+    SDL_RenderCopyExF(renderer_, texture.sdl(), nullptr, &dst, -angle, &center, SDL_FLIP_NONE);
+}
+
+void Renderer::PushClip(float left, float top, float width, float height) {
+    std::array<float, 4> c{left, top, left + width, top + height};
+    if (!clips_.empty()) {
+        const auto& p = clips_.back();
+        c = {std::max(c[0], p[0]), std::max(c[1], p[1]), std::min(c[2], p[2]),
+             std::min(c[3], p[3])};
+    }
+    clips_.push_back(c);
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (!GILD_ASSERT(!clips_.empty(), "PopClip without PushClip")) {
+        return;
+    }
+    clips_.pop_back();
+    ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    if (!renderer_) {
+        return;
+    }
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const auto& c = clips_.back();
+    const Vec2 tl = CanvasToOutput({c[0], c[1]});
+    const Vec2 br = CanvasToOutput({c[2], c[3]});
+    SDL_Rect r{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
+               std::max(0, static_cast<int>(std::ceil(br.x - tl.x))),
+               std::max(0, static_cast<int>(std::ceil(br.y - tl.y)))};
+    if (r.w == 0 || r.h == 0) {
+        r = {-10, -10, 1, 1}; // an empty clip: nothing visible
+    }
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+// --- frames ------------------------------------------------------------------------------
+
+void Renderer::Render() {
+    if (!renderer_) {
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    if (window_) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (w != outputW_ || h != outputH_) {
+            OnOutputResized();
+        }
+    }
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_FRect canvas{offset_.x, offset_.y, kCanvasWidth * scale_, kCanvasHeight * scale_};
+    SDL_SetRenderDrawColor(renderer_, clearColor.R8(), clearColor.G8(), clearColor.B8(), 255);
+    SDL_RenderFillRectF(renderer_, &canvas);
+    // Nothing is drawn on the letterbox bars.
+    PushClip(0, 0, kCanvasWidth, kCanvasHeight);
+    const auto passes = passes_;
+    for (const Pass& p : passes) {
+        p.pass->Draw(*this);
+    }
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    TakeScreenshots();
+    if (window_) {
+        SDL_RenderPresent(renderer_);
+    } else {
+        SDL_RenderFlush(renderer_);
+    }
+    lastRenderSeconds_ =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Renderer::RequestScreenshot(std::string path) {
+    screenshots_.push_back(std::move(path));
+}
+
+void Renderer::TakeScreenshots() {
+    if (screenshots_.empty()) {
+        return;
+    }
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                     shot->pitch) == 0) {
+        for (const auto& path : screenshots_) {
+            if (IMG_SavePNG(shot, path.c_str()) == 0) {
+                ++screenshotsWritten_;
+                Log::Info("screenshot {}", path);
+            } else {
+                Log::Error("cannot write screenshot {}: {}", path, IMG_GetError());
+            }
+        }
+    } else {
+        Log::Error("cannot read the frame for a screenshot: {}", SDL_GetError());
+    }
+    if (shot) {
+        SDL_FreeSurface(shot);
+    }
+    screenshots_.clear();
+}
+
+} // namespace gild

@@ -1,0 +1,198 @@
+#include "engine/render/Resources.h"
+
+#include "engine/Log.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#ifndef GILD_BUILD_ASSETS_DIR
+#define GILD_BUILD_ASSETS_DIR "assets"
+#endif
+
+namespace gild {
+namespace {
+
+constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+constexpr int kEmojiPixelSize = 109; // the bitmap strike of the colour emoji font
+
+Resources& Current() {
+    Renderer* r = Renderer::Current();
+    if (!r) {
+        Log::Error("pictures were asked for with no renderer running");
+        std::abort();
+    }
+    return r->resources();
+}
+
+void ReadSidecar(const std::filesystem::path& json, Sprite& s) {
+    std::ifstream in(json);
+    if (!in) {
+        return;
+    }
+    try {
+        const auto j = nlohmann::json::parse(in);
+        if (j.contains("slice")) {
+            const auto& v = j.at("slice");
+            s.borderLeft = v.at(0).get<float>();
+            s.borderTop = v.at(1).get<float>();
+            s.borderRight = v.at(2).get<float>();
+            s.borderBottom = v.at(3).get<float>();
+        }
+        if (j.contains("pivot")) {
+            s.pivot = {j.at("pivot").at(0).get<float>(), j.at("pivot").at(1).get<float>()};
+        }
+    } catch (const std::exception& e) {
+        Log::Error("bad picture settings {}: {}", json.string(), e.what());
+    }
+}
+
+} // namespace
+
+Resources::Resources(Renderer& renderer) : renderer_(renderer) {}
+Resources::~Resources() = default;
+
+std::filesystem::path Resources::AssetsDir() {
+    if (const char* env = std::getenv("GILD_ASSETS_DIR"); env && *env) {
+        return env;
+    }
+    return GILD_BUILD_ASSETS_DIR;
+}
+
+SpriteRef Resources::LoadSprite(const std::string& path) {
+    return Current().Load(path);
+}
+
+bool Resources::Exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(AssetsDir() / (path + ".png"), ec);
+}
+
+SpriteRef Resources::Emoji(const std::string& utf8, float logicalSize) {
+    return Current().EmojiSprite(utf8, logicalSize);
+}
+
+SpriteRef Resources::White() {
+    Resources& r = Current();
+    if (!r.white_) {
+        r.white_ = r.MakeWhite();
+    }
+    return r.white_;
+}
+
+SpriteRef Resources::Missing() {
+    Resources& r = Current();
+    if (!r.missing_) {
+        r.missing_ = r.MakeMissing();
+    }
+    return r.missing_;
+}
+
+SpriteRef Resources::FromSurface(const std::string& name, SDL_Surface* surface,
+                                 float pixelsPerLogical) {
+    if (!surface || !renderer_.sdl()) {
+        return nullptr;
+    }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_.sdl(), surface);
+    if (!tex) {
+        Log::Error("cannot make a texture for {}: {}", name, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    auto s = std::make_shared<Sprite>();
+    s->name = name;
+    s->texture = std::make_shared<Texture>(tex, surface->w, surface->h);
+    s->srcW = surface->w;
+    s->srcH = surface->h;
+    s->size = {static_cast<float>(surface->w) / pixelsPerLogical,
+               static_cast<float>(surface->h) / pixelsPerLogical};
+    return s;
+}
+
+SpriteRef Resources::Load(const std::string& path) {
+    if (auto it = sprites_.find(path); it != sprites_.end()) {
+        return it->second;
+    }
+    const auto file = AssetsDir() / (path + ".png");
+    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    if (!surface) {
+        if (reportedMissing_.insert(path).second) {
+            Log::Error("missing picture '{}' ({})", path, file.string());
+        }
+        return Missing();
+    }
+    auto made = FromSurface(path, surface, 2.0f);
+    SDL_FreeSurface(surface);
+    if (!made) {
+        return Missing();
+    }
+    auto sprite = std::const_pointer_cast<Sprite>(made);
+    ReadSidecar(AssetsDir() / (path + ".json"), *sprite);
+    sprites_[path] = sprite;
+    return sprite;
+}
+
+SpriteRef Resources::EmojiSprite(const std::string& utf8, float logicalSize) {
+    const std::string key = "emoji:" + utf8;
+    SpriteRef base;
+    if (auto it = sprites_.find(key); it != sprites_.end()) {
+        base = it->second;
+    } else {
+        TTF_Font* font = TTF_OpenFont(kEmojiFont, kEmojiPixelSize);
+        SDL_Surface* surface = nullptr;
+        if (font) {
+            surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+            TTF_CloseFont(font);
+        }
+        if (!surface) {
+            if (reportedMissing_.insert(key).second) {
+                Log::Error("cannot draw emoji '{}': {}", utf8, TTF_GetError());
+            }
+            return Missing();
+        }
+        base = FromSurface(key, surface, 1.0f);
+        SDL_FreeSurface(surface);
+        if (!base) {
+            return Missing();
+        }
+        sprites_[key] = base;
+    }
+    // Same texture, sized to the asked height.
+    auto sized = std::make_shared<Sprite>(*base);
+    const float k = logicalSize / base->size.y;
+    sized->size = {base->size.x * k, logicalSize};
+    return sized;
+}
+
+SpriteRef Resources::MakeWhite() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xffffffff);
+    auto sprite = FromSurface("white", s, 4.0f);
+    SDL_FreeSurface(s);
+    return sprite;
+}
+
+SpriteRef Resources::MakeMissing() {
+    // Magenta and black checks: impossible to mistake for real art.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 64; y += 16) {
+        for (int x = 0; x < 64; x += 16) {
+            SDL_Rect r{x, y, 16, 16};
+            SDL_FillRect(s, &r, ((x + y) / 16) % 2 ? 0xff000000 : 0xffff00ff);
+        }
+    }
+    auto made = FromSurface("missing", s, 1.0f);
+    SDL_FreeSurface(s);
+    if (made) {
+        auto sprite = std::const_pointer_cast<Sprite>(made);
+        sprite->missing = true;
+    }
+    return made;
+}
+
+} // namespace gild

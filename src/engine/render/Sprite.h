@@ -1,0 +1,48 @@
+#pragma once
+// Sprite: a picture to draw — a region of a texture, its size in logical pixels, and how
+// it stretches (9-slice borders) and where its pivot is.
+
+#include "engine/Math.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Texture;
+
+namespace gild {
+
+/// A GPU (or software) texture, freed with the last sprite that uses it.
+class Texture {
+public:
+    Texture(SDL_Texture* texture, int width, int height);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    SDL_Texture* sdl() const { return texture_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    SDL_Texture* texture_;
+    int width_;
+    int height_;
+};
+
+struct Sprite {
+    std::string name;                           // the resource path it was loaded from
+    std::shared_ptr<Texture> texture;           // never null for a loaded sprite
+    int srcX = 0, srcY = 0, srcW = 0, srcH = 0; // region in texture pixels
+    Vec2 size; // logical pixels (texture pixels / pixelsPerUnit scale)
+    float borderLeft = 0, borderTop = 0, borderRight = 0, borderBottom = 0; // 9-slice, logical px
+    Vec2 pivot{0.5f, 0.5f}; // 0..1 from the bottom-left
+    bool missing = false;   // the magenta stand-in for a resource that was not found
+
+    bool sliced() const {
+        return borderLeft > 0 || borderTop > 0 || borderRight > 0 || borderBottom > 0;
+    }
+};
+
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+} // namespace gild

@@ -1,0 +1,72 @@
+#pragma once
+// UiSystem: lays out every canvas, routes the pointer to the topmost element under it,
+// and draws the canvases after the world.
+//
+// Pointer routing (engine step 5): the topmost visible graphic with raycastTarget under
+// the pointer takes it (inside its masks, not in a group that blocks nothing); the event
+// goes to the nearest node at or above it with a control or a pointer hook. Inactive or
+// non-interactable controls get nothing (they still stop the pointer). When no UI element
+// is hit, the world picker (physics colliders) gets a chance.
+
+#include "engine/EngineSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/PointerEvent.h"
+
+#include <functional>
+#include <vector>
+
+namespace gild {
+
+class Engine;
+class Graphic;
+class Selectable;
+
+class UiSystem : public EngineSystem, public RenderPass {
+public:
+    UiSystem(Engine& engine, Renderer& renderer);
+    ~UiSystem() override;
+
+    static UiSystem* Current();
+
+    /// Finds the world node under a canvas point (set by the physics layer).
+    using WorldPicker = std::function<Node*(Vec2 canvasPoint)>;
+    void SetWorldPicker(WorldPicker picker) { worldPicker_ = std::move(picker); }
+
+    /// Lays every canvas out now (done before pointer routing and before drawing).
+    void LayoutAll();
+    /// The graphic the pointer would hit at a canvas point, or nullptr.
+    Graphic* Raycast(Vec2 canvasPoint);
+    /// The node a press at this point would go to (a control or a pointer handler).
+    Node* PointerTargetAt(Vec2 canvasPoint);
+
+    void DispatchPointer() override;
+    void Draw(Renderer& renderer) override;
+
+private:
+    struct Hit {
+        Graphic* graphic;
+    };
+    void LayoutNode(Node* n, const class RectTransform* parent, const CanvasRect& parentRect,
+                    Vec2 parentSize, Vec2 parentScale);
+    void DrawNode(Node* n, float alpha, Renderer& r);
+    void Deliver(Node* target, const PointerEvent& e, int phase);
+    std::vector<Node*> Canvases() const;
+
+    Engine& engine_;
+    Renderer& renderer_;
+    WorldPicker worldPicker_;
+    Node* pressed_ = nullptr;
+    Node* hovered_ = nullptr;
+    Vec2 pressPosition_;
+    Vec2 lastPosition_;
+    // Built during layout: graphics in draw order with the clip they are seen through.
+    struct Drawn {
+        Graphic* graphic;
+        std::array<float, 4> clip; // left, top, right, bottom
+        bool blocks;
+    };
+    std::vector<Drawn> drawOrder_;
+    std::vector<std::array<float, 4>> clipStack_;
+};
+
+} // namespace gild
