@@ -2,6 +2,7 @@
 
 #include "app/SceneTable.h"
 #include "engine/Log.h"
+#include "engine/Presentation.h"
 #include "platform/InstanceLock.h"
 #include "platform/Prefs.h"
 #include "platform/SqlitePrefStore.h"
@@ -72,6 +73,10 @@ std::unique_ptr<GameRuntime> GameRuntime::Open(const RuntimeDef& def, std::strin
     engineDef.seed = def.seed;
     rt->engine_ = std::make_unique<Engine>(engineDef);
     rt->committer_ = std::make_unique<PrefsCommitter>(*rt->store_);
+    RendererDef view;
+    view.headless = def.headless;
+    rt->presentation_ = std::make_unique<Presentation>(*rt->engine_, view);
+    // Saved state is committed after everything else of the frame.
     rt->engine_->AddSystem(rt->committer_.get());
     RegisterGameScenes(rt->engine_->registry());
     Log::Info("Gildmere Casino started with data directory {}", rt->dataDir_.string());
@@ -95,6 +100,7 @@ void GameRuntime::Close() {
     engine_->DestroyAll();
     store_->CommitFrame(); // what the last hooks wrote
     engine_->RemoveSystem(committer_.get());
+    presentation_.reset();
     engine_.reset();
     store_->Close();
     Prefs::Install(nullptr);

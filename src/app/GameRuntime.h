@@ -13,6 +13,7 @@
 namespace gild {
 
 class InstanceLock;
+class Presentation;
 class PrefStore;
 
 struct RuntimeDef {
@@ -32,6 +33,7 @@ public:
     ~GameRuntime();
 
     Engine& engine() { return *engine_; }
+    Presentation& presentation() { return *presentation_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     bool headless() const { return headless_; }
 
@@ -52,6 +54,7 @@ private:
     std::unique_ptr<PrefStore> store_;
     std::unique_ptr<EngineSystem> committer_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Presentation> presentation_;
     bool closed_ = false;
 };
 

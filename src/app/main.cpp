@@ -5,6 +5,7 @@
 #include "app/MainLoop.h"
 #include "app/NodeTree.h"
 #include "app/Options.h"
+#include "app/PlayCommands.h"
 #include "app/SceneTable.h"
 #include "app/Script.h"
 #include "engine/Log.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         std::stringstream text;
         text << in.rdbuf();
         script = std::make_unique<ScriptRunner>(engine, o.script);
+        AddPlayCommands(*script, engine, runtime->presentation());
         if (!in || !script->Load(text.str(), error)) {
             std::cerr << "gildmere: " << (in ? error : "cannot read " + o.script) << "\n";
             return 2;

@@ -61,6 +61,10 @@ void Input::QueueText(const std::string& utf8) {
     queue_.push_back({Event::Text, PointerAction::Move, {}, utf8, false});
 }
 
+void Input::QueueIdleFrame() {
+    queue_.push_back({Event::Idle, PointerAction::Move, {}, {}, false});
+}
+
 void Input::SetTextEntry(bool on) {
     if (on == textEntry_) {
         return;
@@ -98,6 +102,8 @@ void Input::Apply(const Event& e) {
         break;
     case Event::Text:
         typed_ += e.name;
+        break;
+    case Event::Idle:
         break;
     }
 }

@@ -46,6 +46,8 @@ public:
     void QueuePointer(Vec2 canvas, PointerAction action);
     void QueueKey(const std::string& name, bool down);
     void QueueText(const std::string& utf8);
+    /// A frame in which nothing new happens (a held pointer stays held).
+    void QueueIdleFrame();
     bool queueEmpty() const { return queue_.empty(); }
 
     void PollInput() override;
@@ -55,7 +57,7 @@ public:
 
 private:
     struct Event {
-        enum Kind { Pointer, Key, Text } kind;
+        enum Kind { Pointer, Key, Text, Idle } kind;
         PointerAction action = PointerAction::Move;
         Vec2 position;
         std::string name; // key name, or text

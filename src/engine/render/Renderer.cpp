@@ -15,6 +15,8 @@ namespace gild {
 namespace {
 
 Renderer* gCurrent = nullptr;
+// Textures belong to the renderer that made them; this tells which one still lives.
+uint64_t gGeneration = 0;
 
 SDL_FPoint ToPoint(Vec2 v) {
     return {v.x, v.y};
@@ -28,10 +30,11 @@ void SetTint(SDL_Texture* t, const Color& c) {
 } // namespace
 
 Texture::Texture(SDL_Texture* texture, int width, int height)
-    : texture_(texture), width_(width), height_(height) {}
+    : texture_(texture), width_(width), height_(height), generation_(gGeneration) {}
 
 Texture::~Texture() {
-    if (texture_) {
+    // A texture outliving its renderer was freed with it.
+    if (texture_ && gCurrent && generation_ == gGeneration) {
         SDL_DestroyTexture(texture_);
     }
 }
@@ -41,6 +44,7 @@ Renderer::Renderer(const RendererDef& def) {
         Log::Error("a second renderer was created; the new one takes over");
     }
     gCurrent = this;
+    ++gGeneration;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (!def.headless) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -108,6 +112,7 @@ Renderer::~Renderer() {
     }
     if (gCurrent == this) {
         gCurrent = nullptr;
+        ++gGeneration;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Math.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ private:
     SDL_Texture* texture_;
     int width_;
     int height_;
+    uint64_t generation_;
 };
 
 struct Sprite {

@@ -1,0 +1,185 @@
+#include "app/PlayCommands.h"
+
+#include "engine/Engine.h"
+#include "engine/Presentation.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+#include <charconv>
+
+namespace gild {
+namespace {
+
+using Step = ScriptRunner::Step;
+using Args = std::vector<std::string>;
+
+Step Fail(std::string m) {
+    Step s;
+    s.kind = Step::Failed;
+    s.message = std::move(m);
+    return s;
+}
+
+Step Frames(int n) {
+    Step s;
+    s.frames = n;
+    return s;
+}
+
+bool ParseFloat(const std::string& s, float& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc{} && p == end && !s.empty();
+}
+
+// Where a node is on the canvas: the centre of its UI rect, or of its world position.
+Vec2 CentreOf(Node* n) {
+    if (auto* r = n->Get<RectTransform>()) {
+        return r->canvasRect().PointAt({0.5f, 0.5f});
+    }
+    return Camera::MainWorldToCanvas(n->WorldPosition());
+}
+
+std::string Shown(Node* n) {
+    if (auto* t = n->Get<Text>()) {
+        return t->PlainText();
+    }
+    if (auto* m = n->Get<TextMesh>()) {
+        std::string out;
+        for (const auto& s : ParseRichText(m->text, Color::White, false, m->richText)) {
+            out += s.text;
+        }
+        return out;
+    }
+    return {};
+}
+
+} // namespace
+
+Node* NodeAtPath(Engine& engine, const std::string& path) {
+    const size_t slash = path.find('/');
+    const std::string rootName = path.substr(0, slash);
+    Node* fallback = nullptr;
+    for (Node* r : engine.Roots()) {
+        if (r->name() != rootName) {
+            continue;
+        }
+        Node* n = slash == std::string::npos ? r : r->Find(path.substr(slash + 1));
+        if (n && n->activeInHierarchy()) {
+            return n;
+        }
+        fallback = fallback ? fallback : n;
+    }
+    return fallback;
+}
+
+void AddPlayCommands(ScriptRunner& runner, Engine& engine, Presentation& presentation) {
+    Input& input = presentation.input();
+    UiSystem& ui = presentation.ui();
+
+    runner.Add("click", 1, 1, [&engine, &input, &ui](const Args& a) {
+        Node* n = NodeAtPath(engine, a[0]);
+        if (!n) {
+            return Fail("click " + a[0] + ": no such node");
+        }
+        if (!n->activeInHierarchy()) {
+            return Fail("click " + a[0] + ": the node is hidden");
+        }
+        if (auto* s = n->Get<Selectable>(); s && !s->IsInteractable()) {
+            return Fail("click " + a[0] + ": the control is not interactable");
+        }
+        ui.LayoutAll();
+        const Vec2 p = CentreOf(n);
+        Node* target = ui.PointerTargetAt(p);
+        if (target && target != n) {
+            bool inside = false;
+            for (Node* t = target; t; t = t->parent()) {
+                inside = inside || t == n;
+            }
+            if (!inside) {
+                return Fail("click " + a[0] + ": covered by " + target->Path());
+            }
+        }
+        input.QueuePointer(p, Input::PointerAction::Move);
+        input.QueuePointer(p, Input::PointerAction::Down);
+        input.QueuePointer(p, Input::PointerAction::Up);
+        return Frames(3);
+    });
+    runner.Add("tap", 2, 2, [&input](const Args& a) {
+        float x = 0, y = 0;
+        if (!ParseFloat(a[0], x) || !ParseFloat(a[1], y)) {
+            return Fail("tap needs two numbers, not '" + a[0] + " " + a[1] + "'");
+        }
+        input.QueuePointer({x, y}, Input::PointerAction::Move);
+        input.QueuePointer({x, y}, Input::PointerAction::Down);
+        input.QueuePointer({x, y}, Input::PointerAction::Up);
+        return Frames(3);
+    });
+    runner.Add("drag", 1, 3, [&engine, &input, &ui](const Args& a) {
+        Node* n = NodeAtPath(engine, a[0]);
+        if (!n || !n->activeInHierarchy()) {
+            return Fail("drag " + a[0] + ": " + (n ? "the node is hidden" : "no such node"));
+        }
+        float dx = 0, dy = -150;
+        if (a.size() == 3 && (!ParseFloat(a[1], dx) || !ParseFloat(a[2], dy))) {
+            return Fail("drag needs DX DY numbers");
+        }
+        ui.LayoutAll();
+        const Vec2 p = CentreOf(n);
+        constexpr int kSteps = 6;
+        input.QueuePointer(p, Input::PointerAction::Move);
+        input.QueuePointer(p, Input::PointerAction::Down);
+        for (int i = 1; i <= kSteps; ++i) {
+            const float t = static_cast<float>(i) / kSteps;
+            // Each move gets a frame of its own, so each shows as a drag event.
+            input.QueuePointer({p.x + dx * t, p.y + dy * t}, Input::PointerAction::Move);
+            input.QueueIdleFrame();
+        }
+        input.QueuePointer({p.x + dx, p.y + dy}, Input::PointerAction::Up);
+        return Frames(kSteps + 4);
+    });
+    runner.Add("key", 1, 1, [&input](const Args& a) {
+        input.QueueKey(a[0], true);
+        input.QueueKey(a[0], false);
+        return Frames(2);
+    });
+    runner.Add("type", 1, 1, [&input](const Args& a) {
+        input.QueueText(a[0]);
+        return Frames(1);
+    });
+    runner.Add("expect-text", 2, 2, [&engine](const Args& a) {
+        Node* n = NodeAtPath(engine, a[0]);
+        if (!n) {
+            return Fail("expect-text " + a[0] + ": no such node");
+        }
+        const std::string shown = Shown(n);
+        if (shown == a[1]) {
+            return Step{};
+        }
+        return Fail("expect-text " + a[0] + ": wanted \"" + a[1] + "\", found \"" + shown + "\"");
+    });
+    runner.Add("expect-active", 2, 2, [&engine](const Args& a) {
+        if (a[1] != "true" && a[1] != "false") {
+            return Fail("expect-active takes true or false, not '" + a[1] + "'");
+        }
+        Node* n = NodeAtPath(engine, a[0]);
+        const bool active = n && n->activeInHierarchy();
+        if (active == (a[1] == "true")) {
+            return Step{};
+        }
+        return Fail("expect-active " + a[0] + ": wanted " + a[1] + ", found " +
+                    (n ? (active ? "true" : "false") : "no such node"));
+    });
+    runner.Add("shot", 1, 1, [&presentation](const Args& a) {
+        presentation.renderer().RequestScreenshot(a[0]);
+        return Frames(1);
+    });
+}
+
+} // namespace gild

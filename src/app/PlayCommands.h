@@ -1,0 +1,29 @@
+#pragma once
+// The script commands that play the game through its screen: click, tap, drag, key,
+// type, expect-text, expect-active and shot.
+//
+//   click PATH             press and release at the centre of the node at PATH
+//                          ("Canvas/Menu/CasinoButton"); fails when it is hidden
+//   tap X Y                press and release at canvas point (X, Y): pixels from the
+//                          top-left of the 1280x720 canvas
+//   drag PATH [DX DY]      press at the node's centre, move by (DX, DY) canvas pixels
+//                          (default 0 -150: upwards) over a few frames, release
+//   key NAME               press and release a key ("Escape", "Space", "Return", "A")
+//   type TEXT              type text into the focused input field
+//   expect-text PATH TEXT  the node's Text (or TextMesh) shows TEXT (tags stripped)
+//   expect-active PATH true|false
+//   shot FILE.png          write the next frame, as the player sees it
+
+#include "app/Script.h"
+
+namespace gild {
+
+class Node;
+class Presentation;
+
+void AddPlayCommands(ScriptRunner& runner, Engine& engine, Presentation& presentation);
+
+/// The node at a path from a root ("Canvas/Menu/Play"), hidden or not; nullptr if none.
+Node* NodeAtPath(Engine& engine, const std::string& path);
+
+} // namespace gild

@@ -1,0 +1,53 @@
+#include "engine/Presentation.h"
+
+#include "engine/Engine.h"
+#include "engine/gui/Gui.h"
+#include "engine/input/Input.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/WorldPass.h"
+#include "engine/ui/UiSystem.h"
+
+#include <SDL.h>
+
+namespace gild {
+namespace {
+
+// Lets text textures that nobody draws any more go.
+class FontHousekeeping : public EngineSystem {
+public:
+    explicit FontHousekeeping(Renderer& r) : renderer_(r) {}
+    void EndFrame() override { renderer_.fonts().EndFrame(); }
+
+private:
+    Renderer& renderer_;
+};
+
+} // namespace
+
+Presentation::Presentation(Engine& engine, const RendererDef& def) : engine_(engine) {
+    SDL_SetMainReady();
+    renderer_ = std::make_unique<Renderer>(def);
+    input_ = std::make_unique<Input>(engine, renderer_.get());
+    world_ = std::make_unique<WorldPass>(engine, *renderer_);
+    ui_ = std::make_unique<UiSystem>(engine, *renderer_);
+    gui_ = std::make_unique<GuiPass>(engine, *renderer_);
+    frameEnd_ = std::make_unique<FontHousekeeping>(*renderer_);
+    engine.AddSystem(input_.get());
+    engine.AddSystem(ui_.get());
+    engine.AddSystem(renderer_.get());
+    engine.AddSystem(frameEnd_.get());
+}
+
+Presentation::~Presentation() {
+    engine_.RemoveSystem(frameEnd_.get());
+    engine_.RemoveSystem(renderer_.get());
+    engine_.RemoveSystem(ui_.get());
+    engine_.RemoveSystem(input_.get());
+    gui_.reset();
+    ui_.reset();
+    world_.reset();
+    input_.reset();
+    renderer_.reset();
+}
+
+} // namespace gild

@@ -1,0 +1,39 @@
+#pragma once
+// Presentation: what makes the engine seen and played — the renderer (window or
+// offscreen), input, the UI, the world and the immediate GUI passes — created together
+// and plugged into the engine in frame order.
+
+#include "engine/render/Renderer.h"
+
+#include <memory>
+
+namespace gild {
+
+class Engine;
+class Input;
+class UiSystem;
+class WorldPass;
+class GuiPass;
+
+class Presentation {
+public:
+    Presentation(Engine& engine, const RendererDef& def);
+    ~Presentation();
+    Presentation(const Presentation&) = delete;
+    Presentation& operator=(const Presentation&) = delete;
+
+    Renderer& renderer() { return *renderer_; }
+    Input& input() { return *input_; }
+    UiSystem& ui() { return *ui_; }
+
+private:
+    Engine& engine_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<WorldPass> world_;
+    std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<GuiPass> gui_;
+    std::unique_ptr<EngineSystem> frameEnd_;
+};
+
+} // namespace gild

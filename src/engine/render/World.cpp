@@ -1,0 +1,153 @@
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/WorldPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gild {
+namespace {
+
+constexpr float kDefaultPixelsPerUnit = Renderer::kCanvasHeight / 10.0f;
+
+} // namespace
+
+Camera* Camera::Main() {
+    return FindObject<Camera>();
+}
+
+float Camera::PixelsPerUnit() const {
+    return orthographicSize > 0 ? Renderer::kCanvasHeight * 0.5f / orthographicSize
+                                : kDefaultPixelsPerUnit;
+}
+
+Vec2 Camera::WorldToCanvas(Vec3 w) const {
+    const Vec3 c = node().WorldPosition();
+    const float ppu = PixelsPerUnit();
+    return {Renderer::kCanvasWidth * 0.5f + (w.x - c.x) * ppu,
+            Renderer::kCanvasHeight * 0.5f - (w.y - c.y) * ppu};
+}
+
+Vec3 Camera::CanvasToWorld(Vec2 p) const {
+    const Vec3 c = node().WorldPosition();
+    const float ppu = PixelsPerUnit();
+    return {c.x + (p.x - Renderer::kCanvasWidth * 0.5f) / ppu,
+            c.y - (p.y - Renderer::kCanvasHeight * 0.5f) / ppu, 0};
+}
+
+Vec2 Camera::MainWorldToCanvas(Vec3 w) {
+    if (Camera* cam = Main()) {
+        return cam->WorldToCanvas(w);
+    }
+    return {Renderer::kCanvasWidth * 0.5f + w.x * kDefaultPixelsPerUnit,
+            Renderer::kCanvasHeight * 0.5f - w.y * kDefaultPixelsPerUnit};
+}
+
+Vec3 Camera::MainCanvasToWorld(Vec2 p) {
+    if (Camera* cam = Main()) {
+        return cam->CanvasToWorld(p);
+    }
+    return {(p.x - Renderer::kCanvasWidth * 0.5f) / kDefaultPixelsPerUnit,
+            -(p.y - Renderer::kCanvasHeight * 0.5f) / kDefaultPixelsPerUnit, 0};
+}
+
+float Camera::MainPixelsPerUnit() {
+    Camera* cam = Main();
+    return cam ? cam->PixelsPerUnit() : kDefaultPixelsPerUnit;
+}
+
+void SpriteRenderer::Draw(Renderer& renderer) {
+    if (!sprite) {
+        return;
+    }
+    const Node& n = node();
+    const float zoom = Camera::MainPixelsPerUnit() / kDefaultPixelsPerUnit;
+    const Vec3 scale = n.WorldScale();
+    Vec2 sizePx = sprite->size;
+    if (size.x > 0 && size.y > 0) {
+        sizePx = size * kDefaultPixelsPerUnit;
+    }
+    CanvasRect r;
+    r.position = Camera::MainWorldToCanvas(n.WorldPosition());
+    r.size = {std::fabs(sizePx.x * scale.x) * zoom, std::fabs(sizePx.y * scale.y) * zoom};
+    r.pivot = sprite->pivot;
+    r.angle = n.WorldRotation().ToEuler().z;
+    renderer.DrawSprite(*sprite, r, color, flipX != (scale.x < 0), flipY != (scale.y < 0));
+}
+
+void TextMesh::Draw(Renderer& renderer) {
+    if (text.empty()) {
+        return;
+    }
+    const Node& n = node();
+    FontCache& fonts = renderer.fonts();
+    const float ppu = Camera::MainPixelsPerUnit();
+    const Vec3 scale = n.WorldScale();
+    const float px = characterSize * ppu * std::fabs(scale.y);
+    if (px < 1) {
+        return;
+    }
+    const float fontPx = px / 1.17f; // line height of DejaVu is about 1.17 em
+    TextLayoutStyle style;
+    style.hAlign = alignment;
+    style.vAlign = VAlign::Middle;
+    style.wrap = false;
+    style.lineHeight = fonts.LineHeight(font, fontPx);
+    const auto spans = ParseRichText(text, color, false, richText);
+    const TextLayout layout = LayoutText(spans, style, 0, 0, [&](std::string_view t, bool) {
+        return fonts.Measure(font, fontPx, t);
+    });
+    const Vec2 centre = Camera::MainWorldToCanvas(n.WorldPosition());
+    const float angle = n.WorldRotation().ToEuler().z;
+    const float rad = angle * kDegToRad;
+    for (const TextLine& line : layout.lines) {
+        for (const TextRun& run : line.runs) {
+            auto tex = fonts.Run(font, fontPx, run.text);
+            if (!tex) {
+                continue;
+            }
+            const float w = static_cast<float>(tex->width()) / renderer.scale();
+            const float h = static_cast<float>(tex->height()) / renderer.scale();
+            // Offset of the run's top-left from the centre, y down, before rotation.
+            const float dx = run.x;
+            const float dy = layout.height * -0.5f + line.y + (style.lineHeight - h) * 0.5f;
+            const Vec2 rotated{dx * std::cos(rad) + dy * std::sin(rad),
+                               -dx * std::sin(rad) + dy * std::cos(rad)};
+            renderer.DrawTexture(*tex, {centre.x + rotated.x, centre.y + rotated.y}, {w, h},
+                                 run.color, angle, centre);
+        }
+    }
+}
+
+WorldPass::WorldPass(Engine& engine, Renderer& renderer) : engine_(engine), renderer_(renderer) {
+    renderer_.AddPass(this, 0);
+}
+
+WorldPass::~WorldPass() {
+    renderer_.RemovePass(this);
+}
+
+void WorldPass::Draw(Renderer& r) {
+    std::vector<WorldDrawable*> list;
+    for (const auto& n : engine_.nodes()) {
+        if (!n->activeInHierarchy()) {
+            continue;
+        }
+        for (const auto& b : n->behaviours()) {
+            if (auto* d = dynamic_cast<WorldDrawable*>(b.get()); d && d->isActiveAndEnabled()) {
+                list.push_back(d);
+            }
+        }
+    }
+    std::stable_sort(list.begin(), list.end(), [](const WorldDrawable* a, const WorldDrawable* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (WorldDrawable* d : list) {
+        d->Draw(r);
+    }
+}
+
+} // namespace gild

@@ -1,0 +1,21 @@
+#pragma once
+// WorldPass: draws every world drawable (sprites, text meshes, 3D views) before the UI.
+
+#include "engine/render/Renderer.h"
+
+namespace gild {
+
+class Engine;
+
+class WorldPass : public RenderPass {
+public:
+    WorldPass(Engine& engine, Renderer& renderer);
+    ~WorldPass() override;
+    void Draw(Renderer& renderer) override;
+
+private:
+    Engine& engine_;
+    Renderer& renderer_;
+};
+
+} // namespace gild
