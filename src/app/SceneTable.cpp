@@ -1,5 +1,6 @@
 #include "app/SceneTable.h"
 
+#include "app/GalleryScene.h"
 #include "engine/Engine.h"
 
 namespace gild {
@@ -9,6 +10,8 @@ void RegisterGameScenes(SceneRegistry& registry) {
     // game starts; the home scene is where it settles.
     registry.Add({0, "Launch", {}, [](Engine& e) { e.CreateNode("Launch"); }});
     registry.Add({1, "Home", {}, [](Engine& e) { e.CreateNode("Home"); }});
+    // Not reached from the game: the house style on one screen, for designers and checks.
+    registry.Add({90, "StyleGallery", {}, BuildStyleGallery});
 }
 
 } // namespace gild

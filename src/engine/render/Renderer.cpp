@@ -256,6 +256,36 @@ void Renderer::DrawSliced(const Sprite& sprite, const CanvasRect& rect, const Co
                          1 - sprite.borderRight / sprite.size.x, 1};
     const float sy[4] = {0, sprite.borderBottom / sprite.size.y,
                          1 - sprite.borderTop / sprite.size.y, 1};
+    if (rect.angle == 0) {
+        // Unrotated: snap the piece edges to whole output pixels so the nine pieces meet
+        // without seams, and cut the source at whole texels.
+        const float w = rect.size.x;
+        const float h = rect.size.y;
+        const Vec2 origin{rect.position.x - rect.pivot.x * w, rect.position.y - (1 - rect.pivot.y) * h};
+        int ox[4];
+        int oy[4];
+        int tx[4];
+        int ty[4];
+        for (int k = 0; k < 4; ++k) {
+            ox[k] = static_cast<int>(std::lround(CanvasToOutput({origin.x + rx[k] * w, 0}).x));
+            oy[k] = static_cast<int>(std::lround(CanvasToOutput({0, origin.y + (1 - ry[3 - k]) * h}).y));
+            tx[k] = sprite.srcX + static_cast<int>(std::lround(sx[k] * static_cast<float>(sprite.srcW)));
+            ty[k] = sprite.srcY + static_cast<int>(std::lround((1 - sy[3 - k]) * static_cast<float>(sprite.srcH)));
+        }
+        for (int j = 0; j < 3; ++j) {
+            for (int i = 0; i < 3; ++i) {
+                if (i == 1 && j == 1 && !fillCenter) {
+                    continue;
+                }
+                const SDL_Rect src{tx[i], ty[j], tx[i + 1] - tx[i], ty[j + 1] - ty[j]};
+                const SDL_Rect dst{ox[i], oy[j], ox[i + 1] - ox[i], oy[j + 1] - oy[j]};
+                if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) {
+                    SDL_RenderCopy(renderer_, sprite.texture->sdl(), &src, &dst);
+                }
+            }
+        }
+        return;
+    }
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             if (i == 1 && j == 1 && !fillCenter) {
