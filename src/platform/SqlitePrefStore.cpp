@@ -5,6 +5,7 @@
 #include "platform/SqlitePrefStoreOpener.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -14,6 +15,8 @@ namespace gild {
 namespace {
 
 constexpr int kLongestRetryGap = 256;
+// A log this many times the checkpoint size means passive checkpoints cannot catch up.
+constexpr int kCatchUpFactor = 8;
 
 // fsync of any descriptor flushes the whole file, including what SQLite's descriptor wrote.
 bool FlushPath(const std::string& path, int flags, std::string* why) {
@@ -28,6 +31,16 @@ bool FlushPath(const std::string& path, int flags, std::string* why) {
     }
     ::close(fd);
     return ok;
+}
+
+bool SameValue(const PrefsValue& a, const PrefsValue& b) {
+    if (a.index() != b.index()) {
+        return false;
+    }
+    if (const auto* f = std::get_if<float>(&a)) {
+        return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+    }
+    return a == b;
 }
 
 } // namespace
@@ -48,7 +61,7 @@ SqlitePrefStore::SqlitePrefStore(const SqlitePrefStoreDef& def)
         return;
     }
     sqlite3_wal_hook(db_.Get(), &SqlitePrefStore::OnLogGrew, this);
-    checkpointer_.Start(file_.string());
+    checkpointer_.Start(file_.string(), checkpointPages_ * kCatchUpFactor);
 }
 
 SqlitePrefStore::~SqlitePrefStore() {
@@ -84,6 +97,12 @@ bool SqlitePrefStore::HasKey(const std::string& key) const {
 }
 
 void SqlitePrefStore::Set(const std::string& key, PrefsValue value) {
+    // Storing the value a key already holds (a score reset to 0 every frame) writes
+    // nothing. Floats compare by bit pattern, so -0 over 0 or a new NaN payload is a change.
+    const PrefsValue* old = map_.Find(key);
+    if (old != nullptr && SameValue(*old, value)) {
+        return;
+    }
     if (map_.Set(key, std::move(value)) && db_ && !closed_) {
         dirty_.insert(key);
     }
@@ -186,7 +205,7 @@ void SqlitePrefStore::OnCommitSucceeded() {
 int SqlitePrefStore::OnLogGrew(void* self, sqlite3* /*db*/, const char* /*name*/, int pages) {
     auto* store = static_cast<SqlitePrefStore*>(self);
     if (pages >= store->checkpointPages_) {
-        store->checkpointer_.Request();
+        store->checkpointer_.Request(pages);
     }
     return SQLITE_OK;
 }

@@ -39,7 +39,11 @@ struct SqlitePrefStoreDef {
 ///   log file (and its folder) itself.
 /// - Checkpoints never run on the frame: the automatic checkpoint is off and a background
 ///   thread with its own connection copies the log into the database file once the log
-///   reaches SqlitePrefStoreDef::checkpointPages.
+///   reaches SqlitePrefStoreDef::checkpointPages. Only when commits come back to back for
+///   so long that the log reaches 8 times that size does one commit wait for a short checkpoint
+///   (see SqlitePrefStoreCheckpointer.h).
+/// - Setting a key to the value it already holds (same kind; floats by bit pattern)
+///   writes nothing.
 /// - Close (at quit) commits what is pending and runs a TRUNCATE checkpoint, so the
 ///   database file alone holds everything.
 ///
@@ -84,6 +88,9 @@ public:
     std::size_t PendingKeys() const { return dirty_.size(); }
     /// Background checkpoints completed so far (diagnostics and benchmarks).
     uint64_t CheckpointsCompleted() const { return checkpointer_.Completed(); }
+    /// Of those, checkpoints that held commits back to rewind the log (see
+    /// SqlitePrefStoreCheckpointer.h).
+    uint64_t CatchUpCheckpoints() const { return checkpointer_.CatchUps(); }
 
 private:
     void Set(const std::string& key, PrefsValue value);

@@ -8,16 +8,27 @@
 #include <fmt/format.h>
 #include <optional>
 #include <system_error>
+#include <time.h>
 
 namespace gild {
 namespace {
 
 namespace fs = std::filesystem;
 
-// How long the main connection waits for a lock held by the background checkpointer.
-constexpr int kBusyTimeoutMs = 50;
-// The log file is cut back to this size after a checkpoint that rewinds it.
-constexpr int kLogSizeLimitBytes = 4 * 1024 * 1024;
+// The main connection waits for a lock held by the background checkpointer (a RESTART
+// checkpoint holds commits back for a few milliseconds) in steps of 100 us, up to 1 s.
+// SQLite's own busy timeout sleeps 1, 2, 5, 10 ... ms and would overshoot by that much.
+constexpr long kBusyStepNs = 100'000;
+constexpr int kBusySteps = 10'000;
+
+int WaitBriefly(void* /*unused*/, int calls) {
+    if (calls >= kBusySteps) {
+        return 0;
+    }
+    const timespec step{0, kBusyStepNs};
+    nanosleep(&step, nullptr);
+    return 1;
+}
 
 enum class Verdict { Ok, Damaged, Unusable };
 
@@ -151,10 +162,10 @@ std::optional<Attempt> LoadRows(SqliteDb& db, PrefsMap& values) {
 }
 
 std::optional<Attempt> Configure(SqliteDb& db, int maxPageCount) {
-    const std::string sql = fmt::format("PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0; "
-                                        "PRAGMA journal_size_limit={}",
-                                        kLogSizeLimitBytes);
-    int rc = db.Exec(sql.c_str());
+    // No journal_size_limit: cutting the log back would truncate a file of megabytes on
+    // the commit that rewinds it, a wait of many milliseconds on the frame. The log keeps
+    // its largest size until Close empties it.
+    int rc = db.Exec("PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0");
     if (rc == SQLITE_OK && maxPageCount > 0) {
         rc = db.Exec(fmt::format("PRAGMA max_page_count={}", maxPageCount).c_str());
     }
@@ -176,7 +187,7 @@ Attempt TryOpen(const fs::path& file, int maxPageCount) {
     }
     // Until the file is known good, closing must not checkpoint a foreign log into it.
     sqlite3_db_config(a.db.Get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(a.db.Get(), kBusyTimeoutMs);
+    sqlite3_busy_handler(a.db.Get(), &WaitBriefly, nullptr);
     if (sqlite3_db_readonly(a.db.Get(), "main") == 1) {
         return Fail(Verdict::Unusable, "the file is read-only");
     }

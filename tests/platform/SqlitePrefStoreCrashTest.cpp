@@ -6,6 +6,7 @@
 #include <engine/Log.h>
 #include <platform/SqlitePrefStore.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -60,10 +61,8 @@ TEST(SqlitePrefStoreCrashTest, KilledWriterNeverSplitsAFrameOrLosesAnAcknowledge
     Log::StartCapture();
     test::TestDir dir;
     std::mt19937 rng(0x5eed2024u);
-    // From before the store exists (first rounds create it) to well into the frame loop.
-    std::uniform_int_distribution<int> delayUs(0, 12000);
+    std::uniform_int_distribution<int> delayUs(0, 8000);
     int32_t lastAck = 0;
-    int roundsWithNewFrames = 0;
     for (int round = 0; round < kKills; ++round) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
@@ -74,16 +73,22 @@ TEST(SqlitePrefStoreCrashTest, KilledWriterNeverSplitsAFrameOrLosesAnAcknowledge
             RunWriter(dir.Path(), fds[1]);
         }
         ::close(fds[1]);
+        // One round in four counts the delay from the fork, so kills also land while the
+        // store is opened or created; the others count it from the first acknowledged
+        // frame, so they always land in the frame loop, however slow the machine is.
+        int32_t firstAck = 0;
+        if (round % 4 != 0) {
+            ASSERT_EQ(::read(fds[0], &firstAck, sizeof firstAck),
+                      static_cast<ssize_t>(sizeof firstAck));
+        }
         // The kill moment is the random variable of this test, not a wait for anything.
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
-        const int32_t ack = LastAck(fds[0], lastAck);
+        lastAck = LastAck(fds[0], std::max(lastAck, firstAck));
         ::close(fds[0]);
-        roundsWithNewFrames += ack > lastAck ? 1 : 0;
-        lastAck = ack;
 
         SqlitePrefStore store(SqlitePrefStoreDef{.dataDir = dir.Path()});
         EXPECT_EQ(test::RawQuery(store.File(), "PRAGMA quick_check"),
@@ -99,8 +104,6 @@ TEST(SqlitePrefStoreCrashTest, KilledWriterNeverSplitsAFrameOrLosesAnAcknowledge
     }
     EXPECT_EQ(Log::CountCaptured(LogLevel::Error), 0);
     EXPECT_TRUE(test::EntriesStartingWith(dir.Path(), "prefs.sqlite3.corrupt").empty());
-    // The kills must have hit running writers, not only start-ups.
-    EXPECT_GT(roundsWithNewFrames, kKills / 2);
 }
 
 } // namespace

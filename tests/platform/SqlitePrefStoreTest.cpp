@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
@@ -77,6 +78,37 @@ TEST_F(SqlitePrefStoreTest, RewritingAKeyInOneFrameCommitsItsLastValue) {
         store->CommitFrame();
     }
     EXPECT_EQ(Open()->GetInt("Credit", 0), 3);
+}
+
+TEST_F(SqlitePrefStoreTest, StoringTheValueAKeyHoldsWritesNothingButAnyOtherBitsDo) {
+    auto store = Open();
+    store->SetInt("Score", 0);
+    store->SetFloat("bar", 0.0f);
+    store->SetFloat("nan", std::bit_cast<float>(0x7fc00001u));
+    store->SetString("date", "d");
+    store->CommitFrame();
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        size_t pending;
+    };
+    const Case cases[] = {
+        {"same integer", [&] { store->SetInt("Score", 0); }, 0},
+        {"same float", [&] { store->SetFloat("bar", 0.0f); }, 0},
+        {"same NaN payload", [&] { store->SetFloat("nan", std::bit_cast<float>(0x7fc00001u)); }, 0},
+        {"same text", [&] { store->SetString("date", "d"); }, 0},
+        {"-0 over +0", [&] { store->SetFloat("bar", -0.0f); }, 1},
+        {"other NaN payload", [&] { store->SetFloat("nan", std::bit_cast<float>(0x7fc00002u)); },
+         1},
+        {"same number as another kind", [&] { store->SetFloat("Score", 0.0f); }, 1},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        EXPECT_EQ(store->PendingKeys(), c.pending) << c.what;
+        store->CommitFrame();
+    }
+    EXPECT_EQ(store->GetFloat("Score", 1.f), 0.f);
+    EXPECT_EQ(store->GetInt("Score", -1), -1) << "Score is a float now";
 }
 
 TEST_F(SqlitePrefStoreTest, SaveWritesAtOnceWithOrWithoutPendingKeys) {
