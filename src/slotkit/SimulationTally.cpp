@@ -1,6 +1,7 @@
 #include "slotkit/SimulationTally.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Vexa {
@@ -31,7 +32,12 @@ int SimulationTally::HistogramBin(double multiple) {
     if (!(multiple > 0.0)) {
         return 0;
     }
-    const int bin = static_cast<int>(std::floor(std::log2(multiple))) + kHistogramShift + 1;
+    // floor(log2(multiple)) + shift + 1, from the bit width of multiple * 2^shift.
+    const double scaled = std::ldexp(multiple, kHistogramShift);
+    if (scaled >= std::ldexp(1.0, kHistogramBins)) {
+        return kHistogramBins - 1;
+    }
+    const int bin = std::bit_width(static_cast<uint64_t>(scaled));
     return std::clamp(bin, 1, kHistogramBins - 1);
 }
 

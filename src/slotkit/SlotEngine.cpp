@@ -250,7 +250,7 @@ void SlotEngine::Simulation() {
     for (size_t i = 0; i < Lines.size(); ++i) {
         resultTest.TestLines.emplace_back(static_cast<int32_t>(i));
     }
-    RunSimulation(SimulationCount, nullptr);
+    RunSimulation(SimulationCount, nullptr, {});
 }
 
 void SlotEngine::Simulation(const SimulationSetup& setup, SimulationTally& tally) {
@@ -270,10 +270,11 @@ void SlotEngine::Simulation(const SimulationSetup& setup, SimulationTally& tally
     resultTest.RealBet = BetTable[static_cast<size_t>(setup.betIndex)];
     tally.Reset(static_cast<int>(Symbols.size()), static_cast<int>(Lines.size()),
                 static_cast<double>(resultTest.RealBet) * lines);
-    RunSimulation(setup.spins, &tally);
+    RunSimulation(setup.spins, &tally, setup.progress);
 }
 
-void SlotEngine::RunSimulation(int64_t spins, SimulationTally* tally) {
+void SlotEngine::RunSimulation(int64_t spins, SimulationTally* tally,
+                               const std::function<void(int64_t)>& progress) {
     simDeck_.assign(choice.size() * static_cast<size_t>(RowCount), 0);
     GameResult& r = resultTest;
     for (int64_t n = 0; n < spins; ++n) {
@@ -281,6 +282,9 @@ void SlotEngine::RunSimulation(int64_t spins, SimulationTally* tally) {
         const bool paid = r.FreeSpinCount == 0;
         GetDeck(simDeck_);
         evaluator_.Evaluate(simDeck_, r);
+        if (progress && (n & 0xffff) == 0xffff) {
+            progress(n + 1);
+        }
         if (tally == nullptr) {
             continue;
         }

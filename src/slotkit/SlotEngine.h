@@ -25,6 +25,7 @@
 #include "slotkit/VexaChoice.h"
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <span>
 #include <vector>
@@ -36,6 +37,8 @@ struct SimulationSetup {
     int64_t spins = 10;   ///< spins to evaluate, free spins included
     int32_t betIndex = 0; ///< entry of BetTable used as the bet per line
     int32_t lines = 0;    ///< active lines; 0 = every line
+    /// Optional: called with the spins done so far, every 65536 spins.
+    std::function<void(int64_t)> progress;
 };
 
 class SlotEngine {
@@ -152,7 +155,8 @@ private:
     gild::RandomStream& EngineStream();
     template <class Draw>
     void DrawCells(std::span<int32_t> deck, Draw&& draw);
-    void RunSimulation(int64_t spins, SimulationTally* tally);
+    void RunSimulation(int64_t spins, SimulationTally* tally,
+                       const std::function<void(int64_t)>& progress);
 
     bool running_ = false;
     bool ownEngineStream_ = false;

@@ -31,7 +31,14 @@ public:
     bool Fits(const std::vector<Symbol>& symbols, const std::vector<Line>& lines, int reels,
               int rows) const;
     /// Test support: evaluate by the plain scan even for small tables.
-    void ForcePlainScan(bool on) { useMasks_ = !on && symbolCount_ <= 64; }
+    void ForcePlainScan(bool on) {
+        useMasks_ = !on && symbolCount_ <= 64;
+        useLineSets_ = useLineSets_ && useMasks_;
+    }
+    /// Test support: read lines one by one (masks) instead of as sets of lines.
+    void ForceLineByLine(bool on) {
+        useLineSets_ = !on && useMasks_ && lineCount_ <= 64 && reels_ * rows_ <= 64;
+    }
 
     /// Evaluates `deck` into `result` (see SlotEngine::CheckSpinWin). Throws
     /// std::invalid_argument for a deck of the wrong size, std::out_of_range for a cell
@@ -40,8 +47,14 @@ public:
     void Evaluate(std::span<int32_t> deck, GameResult& result) const;
 
 private:
-    void CheckDeck(std::span<const int32_t> deck) const;
+    /// Throws for a bad deck; true when a full-column wild is in it.
+    bool CheckDeck(std::span<const int32_t> deck) const;
     void CoverWildColumns(std::span<int32_t> deck) const;
+    size_t FindPayingLinesBySets(std::span<const int32_t> deck, int lineCount,
+                                 uint64_t* paying) const;
+    template <int Reels>
+    size_t FindPayingLines(const uint64_t* cellMask, const uint8_t* cellMultiplier, int lineCount,
+                           uint64_t* paying) const;
     void EvaluateLinesMasked(std::span<const int32_t> deck, GameResult& result) const;
     void EvaluateLinesPlain(std::span<const int32_t> deck, GameResult& result) const;
     void PayLine(int line, int anchor, int matches, int multiplierCode, GameResult& result) const;
@@ -53,7 +66,7 @@ private:
     int lineCount_ = 0;
     int firstBadLine_ = 0; // lines from here on cross a row outside the window
     bool useMasks_ = true;
-    bool hasWildColumn_ = false;
+    bool useLineSets_ = true;            // up to 64 lines: all lines of a symbol at once
     int32_t wildIdx_ = -1;               // first Wild: what a full-column wild turns its reel into
     int32_t scatterIdx_ = -1;            // first Scatter: its rewards are the free-spin awards
     std::vector<uint64_t> mask_;         // per symbol
@@ -65,6 +78,12 @@ private:
     std::vector<int32_t> lineCells_;     // line * reels + reel: deck position
     std::vector<int32_t> scatterReward_; // k scatters -> free spins
     std::vector<float> multiply_;        // multiplier code -> line factor
+    std::vector<uint64_t> linesThrough_; // reel * 2^rows + row pattern -> set of lines
+    std::vector<int32_t> payingSymbols_; // Normal symbols with any reward
+    std::vector<uint32_t> payingRuns_;   // per symbol: bit k-1 set when a run of k pays
+    std::vector<uint64_t> wildBits_;     // per symbol: every bit for a wild, else 0
+    mutable std::vector<uint64_t> cellsOf_; // scratch: symbol -> deck cells showing it
+    mutable std::vector<uint64_t> paying_;  // scratch: the paying lines of one evaluation
 };
 
 } // namespace Vexa
