@@ -131,10 +131,19 @@ void Renderer::OnOutputResized() {
         outputW_ = static_cast<int>(kCanvasWidth);
         outputH_ = static_cast<int>(kCanvasHeight);
     }
-    scale_ = std::min(static_cast<float>(outputW_) / kCanvasWidth,
-                      static_cast<float>(outputH_) / kCanvasHeight);
-    offset_ = {(static_cast<float>(outputW_) - kCanvasWidth * scale_) * 0.5f,
-               (static_cast<float>(outputH_) - kCanvasHeight * scale_) * 0.5f};
+    box_ = Letterbox::Fit(outputW_, outputH_);
+    scale_ = box_.scale;
+    offset_ = box_.offset;
+}
+
+Letterbox Letterbox::Fit(int outputWidth, int outputHeight) {
+    Letterbox b;
+    const float w = static_cast<float>(std::max(1, outputWidth));
+    const float h = static_cast<float>(std::max(1, outputHeight));
+    b.scale = std::min(w / Renderer::kCanvasWidth, h / Renderer::kCanvasHeight);
+    b.offset = {(w - Renderer::kCanvasWidth * b.scale) * 0.5f,
+                (h - Renderer::kCanvasHeight * b.scale) * 0.5f};
+    return b;
 }
 
 Vec2 Renderer::WindowToCanvas(Vec2 p) const {
@@ -147,7 +156,7 @@ Vec2 Renderer::WindowToCanvas(Vec2 p) const {
             ratio = static_cast<float>(outputW_) / static_cast<float>(ww);
         }
     }
-    return {(p.x * ratio - offset_.x) / scale_, (p.y * ratio - offset_.y) / scale_};
+    return box_.ToCanvas({p.x * ratio, p.y * ratio});
 }
 
 Vec2 Renderer::CanvasToOutput(Vec2 c) const {

@@ -27,6 +27,20 @@ namespace gild {
 class Resources;
 class FontCache;
 
+/// How the 1280x720 canvas sits in an output of some size: scaled to fit, centred, with
+/// black bars on the sides that are too long.
+struct Letterbox {
+    float scale = 1;
+    Vec2 offset;
+    static Letterbox Fit(int outputWidth, int outputHeight);
+    Vec2 ToCanvas(Vec2 outputPixel) const {
+        return {(outputPixel.x - offset.x) / scale, (outputPixel.y - offset.y) / scale};
+    }
+    Vec2 ToOutput(Vec2 canvas) const {
+        return {offset.x + canvas.x * scale, offset.y + canvas.y * scale};
+    }
+};
+
 /// Something drawn every frame, in the order of its `order` (lower first).
 class RenderPass {
 public:
@@ -127,6 +141,7 @@ private:
     SDL_Surface* surface_ = nullptr; // headless target
     float scale_ = 1;
     Vec2 offset_;
+    Letterbox box_;
     int outputW_ = 0, outputH_ = 0;
     std::vector<Pass> passes_;
     std::vector<std::array<float, 4>> clips_;

@@ -43,8 +43,10 @@ void ReadSidecar(const std::filesystem::path& json, Sprite& s) {
             s.borderRight = v.at(2).get<float>();
             s.borderBottom = v.at(3).get<float>();
         }
-        if (j.contains("pivot")) {
-            s.pivot = {j.at("pivot").at(0).get<float>(), j.at("pivot").at(1).get<float>()};
+        if (j.contains("pivot") && s.size.x > 0 && s.size.y > 0) {
+            // Given in logical pixels from the top-left, y down; kept as fractions, y up.
+            s.pivot = {j.at("pivot").at(0).get<float>() / s.size.x,
+                       1.0f - j.at("pivot").at(1).get<float>() / s.size.y};
         }
     } catch (const std::exception& e) {
         Log::Error("bad picture settings {}: {}", json.string(), e.what());

@@ -1,0 +1,118 @@
+#include "support/GameFixture.h"
+
+#include "app/PlayCommands.h"
+#include "engine/Presentation.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
+#include "support/EngineFixture.h"
+
+namespace gild::test {
+
+void GameFixture::SetUp() {
+    dataDir_ = MakeTempDir("gild-game");
+    Open();
+}
+
+void GameFixture::Open() {
+    RuntimeDef def;
+    def.dataDir = dataDir_.string();
+    def.seed = kSeed;
+    def.headless = true;
+    def.logToStderr = false;
+    std::string error;
+    int code = 0;
+    runtime_ = GameRuntime::Open(def, error, code);
+    ASSERT_TRUE(runtime_) << error;
+    Log::StartCapture();
+    BeforeOpen();
+}
+
+void GameFixture::TearDown() {
+    runtime_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+}
+
+void GameFixture::Restart() {
+    runtime_.reset();
+    Open();
+}
+
+void GameFixture::LoadScene(const std::string& indexOrName) {
+    const SceneDef* def = engine().registry().Resolve(indexOrName);
+    ASSERT_NE(def, nullptr) << "no scene " << indexOrName;
+    runtime_->StartScene(*def);
+}
+
+void GameFixture::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        engine().RunFrame(kFrame);
+    }
+}
+
+void GameFixture::RunFor(double seconds) {
+    const double end = engine().clock().realNow + seconds - 1e-9;
+    while (engine().clock().realNow < end) {
+        engine().RunFrame(kFrame);
+    }
+}
+
+bool GameFixture::RunUntil(const std::function<bool()>& done, double timeoutSeconds) {
+    const double end = engine().clock().realNow + timeoutSeconds;
+    while (!done()) {
+        if (engine().clock().realNow >= end) {
+            return false;
+        }
+        engine().RunFrame(kFrame);
+    }
+    return true;
+}
+
+Node* GameFixture::At(const std::string& path) {
+    Node* n = NodeAtPath(engine(), path);
+    EXPECT_NE(n, nullptr) << "no node at " << path;
+    return n;
+}
+
+void GameFixture::Click(const std::string& path) {
+    Node* n = At(path);
+    if (!n) {
+        return;
+    }
+    ASSERT_TRUE(n->activeInHierarchy()) << path << " is hidden";
+    UiSystem& ui = runtime_->presentation().ui();
+    ui.LayoutAll();
+    Vec2 p;
+    if (auto* r = n->Get<RectTransform>()) {
+        p = r->canvasRect().PointAt({0.5f, 0.5f});
+    } else {
+        p = Camera::MainWorldToCanvas(n->WorldPosition());
+    }
+    Input& in = runtime_->presentation().input();
+    in.QueuePointer(p, Input::PointerAction::Move);
+    in.QueuePointer(p, Input::PointerAction::Down);
+    in.QueuePointer(p, Input::PointerAction::Up);
+    RunFrames(3);
+}
+
+void GameFixture::Key(const std::string& name) {
+    Input& in = runtime_->presentation().input();
+    in.QueueKey(name, true);
+    in.QueueKey(name, false);
+    RunFrames(2);
+}
+
+void GameFixture::Type(const std::string& text) {
+    runtime_->presentation().input().QueueText(text);
+    RunFrames(1);
+}
+
+void GameFixture::Shot(const std::string& file) {
+    runtime_->presentation().renderer().RequestScreenshot(file);
+    RunFrames(1);
+}
+
+} // namespace gild::test
