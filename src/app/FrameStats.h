@@ -10,13 +10,18 @@ namespace gild {
 
 class FrameStats {
 public:
-    /// Records one frame's work time (seconds, pacing excluded) under the scene's name.
-    void Record(const std::string& scene, double seconds);
-    /// One line per scene: frames, p50, p90, p99 and max in milliseconds.
+    /// Records one frame under the scene's name: the time spent updating (everything but
+    /// drawing) and drawing, in seconds, pacing excluded.
+    void Record(const std::string& scene, double updateSeconds, double renderSeconds);
+    /// Per scene: frames, then p50, p90, p99 and max in milliseconds of the update, the
+    /// render and the whole frame.
     void Print(std::ostream& out) const;
 
 private:
-    std::map<std::string, std::vector<double>> frames_;
+    struct Times {
+        std::vector<double> update, render, total;
+    };
+    std::map<std::string, Times> frames_;
 };
 
 } // namespace gild

@@ -48,8 +48,8 @@ void Buttons(Node* panel, ClickCounter* counter) {
 }
 
 void Icons(Node* panel) {
-    const char* icons[] = {"coin", "gem",  "credit", "gear", "sound_on", "music_on", "lock",
-                           "star", "trophy", "gift", "cart", "calendar", "bell",     "home"};
+    const char* icons[] = {"coin", "gem",    "credit", "gear", "sound_on", "music_on", "lock",
+                           "star", "trophy", "gift",   "cart", "calendar", "bell",     "home"};
     for (int i = 0; i < 14; ++i) {
         ui::Image(panel, icons[i], Art(icons[i]), {-520.0f + 80.0f * static_cast<float>(i), 60},
                   {56, 56});

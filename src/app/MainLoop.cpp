@@ -4,7 +4,9 @@
 #include "app/GameRuntime.h"
 #include "app/Script.h"
 #include "engine/Log.h"
+#include "engine/Presentation.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -52,7 +54,9 @@ int RunMainLoop(GameRuntime& runtime, const LoopDef& def, ScriptRunner* script, 
         const std::string scene = engine.activeScene().name;
         engine.RunFrame(realDt);
         if (stats) {
-            stats->Record(scene, Seconds(WallClock::now() - frameStart));
+            const double whole = Seconds(WallClock::now() - frameStart);
+            const double render = runtime.presentation().renderer().lastRenderSeconds();
+            stats->Record(scene, std::max(0.0, whole - render), render);
         }
         if (engine.quitRequested() || gSignalled.load() ||
             (def.quitAfter && engine.clock().now >= *def.quitAfter)) {

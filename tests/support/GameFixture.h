@@ -8,10 +8,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

@@ -1,14 +1,12 @@
 // Images, texts and input fields: what they hold and how they are edited.
 
 #include "UiFixture.h"
-
 #include "engine/render/Fonts.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/InputField.h"
 
-#include <gmock/gmock.h>
-
 #include <cmath>
+#include <gmock/gmock.h>
 #include <limits>
 
 namespace gild::test {
@@ -17,7 +15,11 @@ namespace {
 TEST(ImageFill, AmountIsClampedToZeroToOne) {
     const struct {
         float in, out;
-    } cases[] = {{0.5f, 0.5f}, {-1, 0}, {2, 1}, {0, 0}, {1, 1},
+    } cases[] = {{0.5f, 0.5f},
+                 {-1, 0},
+                 {2, 1},
+                 {0, 0},
+                 {1, 1},
                  {std::numeric_limits<float>::quiet_NaN(), 0},
                  {std::numeric_limits<float>::infinity(), 1}};
     for (const auto& c : cases) {

@@ -1,7 +1,6 @@
 // Which element the pointer reaches, and what controls do with it.
 
 #include "UiFixture.h"
-
 #include "engine/render/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
@@ -31,16 +30,21 @@ struct RouteCase {
 TEST_F(PointerRouting, TheTopmostElementTakesThePointer) {
     const RouteCase cases[] = {
         {"topmost wins", [](Button&, Button&, Node&) {}, 0, 1},
-        {"hidden element gets nothing", [](Button&, Button& a, Node&) { a.node().SetActive(false); }, 1, 0},
-        {"non-interactable still blocks", [](Button&, Button& a, Node&) { a.interactable = false; }, 0, 0},
+        {"hidden element gets nothing",
+         [](Button&, Button& a, Node&) { a.node().SetActive(false); }, 1, 0},
+        {"non-interactable still blocks", [](Button&, Button& a, Node&) { a.interactable = false; },
+         0, 0},
         {"a group that does not block lets it through",
-         [](Button&, Button& a, Node&) { a.node().Add<CanvasGroup>()->blocksRaycasts = false; }, 1, 0},
+         [](Button&, Button& a, Node&) { a.node().Add<CanvasGroup>()->blocksRaycasts = false; }, 1,
+         0},
         {"a non-interactable group turns its controls off",
-         [](Button&, Button& a, Node&) { a.node().Add<CanvasGroup>()->interactable = false; }, 0, 0},
+         [](Button&, Button& a, Node&) { a.node().Add<CanvasGroup>()->interactable = false; }, 0,
+         0},
         {"a picture that is no raycast target lets it through",
          [](Button&, Button& a, Node&) { a.node().Get<Image>()->raycastTarget = false; }, 1, 0},
         {"a later canvas with a lower order draws below",
-         [](Button&, Button& a, Node&) { a.node().root()->Get<Canvas>()->sortingOrder = -1; }, 1, 0},
+         [](Button&, Button& a, Node&) { a.node().root()->Get<Canvas>()->sortingOrder = -1; }, 1,
+         0},
     };
     for (const auto& c : cases) {
         int below = 0, above = 0;
@@ -118,7 +122,8 @@ TEST_F(PointerRouting, TogglesInAGroupActAsRadioButtons) {
     EXPECT_TRUE(toggles[2]->isOn());
     EXPECT_TRUE(toggles[2]->graphic->activeSelf());
     EXPECT_FALSE(toggles[0]->graphic->activeSelf());
-    EXPECT_EQ(heard, (std::vector<bool>{false, true})) << "the old one hears off before the new one hears on";
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}))
+        << "the old one hears off before the new one hears on";
     TapAt(Screen(200, 0));
     EXPECT_TRUE(toggles[2]->isOn()) << "the one that is on stays on without allowSwitchOff";
 }
@@ -147,8 +152,9 @@ TEST(LetterboxTest, TheCanvasFitsAndCentresInAnyWindow) {
         int w, h;
         float scale, offX, offY;
     } cases[] = {
-        {1280, 720, 1, 0, 0},       {1920, 1080, 1.5f, 0, 0},  {2560, 720, 1, 640, 0},
-        {1000, 1000, 0.78125f, 0, 218.75f}, {640, 360, 0.5f, 0, 0},
+        {1280, 720, 1, 0, 0},   {1920, 1080, 1.5f, 0, 0},
+        {2560, 720, 1, 640, 0}, {1000, 1000, 0.78125f, 0, 218.75f},
+        {640, 360, 0.5f, 0, 0},
     };
     for (const auto& c : cases) {
         const Letterbox b = Letterbox::Fit(c.w, c.h);

@@ -3,14 +3,12 @@
 // write the picture anew after a deliberate change of the look.
 
 #include "UiFixture.h"
-
 #include "engine/render/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,15 +19,19 @@ void BuildFixture(Engine& engine) {
     // World: a coin sprite behind the UI.
     Node* coin = engine.CreateNode("Coin");
     coin->localPosition = {-6, 2.5f, 0};
-    coin->AddWith<SpriteRenderer>([](SpriteRenderer& s) { s.sprite = Resources::LoadSprite("ui/coin"); });
+    coin->AddWith<SpriteRenderer>(
+        [](SpriteRenderer& s) { s.sprite = Resources::LoadSprite("ui/coin"); });
 
     Node* canvas = ui::Canvas(engine, "Canvas");
     ui::Image(canvas, "Panel", Resources::LoadSprite("ui/panel"), {0, 0}, {900, 500}, true);
     ui::Text(canvas, "Title", "Fixture <color=yellow>Screen</color>", {0, 180}, {800, 70}, 44,
              Color::White, FontFace::SerifBold);
-    ui::Button(canvas, "Play", Resources::LoadSprite("ui/button_gold"), {-200, 40}, {240, 72}, "Play");
-    ui::Button(canvas, "Quit", Resources::LoadSprite("ui/button_red"), {200, 40}, {240, 72}, "Quit");
-    Image* bar = ui::Image(canvas, "Bar", Resources::LoadSprite("ui/bar_fill_green"), {0, -80}, {500, 28});
+    ui::Button(canvas, "Play", Resources::LoadSprite("ui/button_gold"), {-200, 40}, {240, 72},
+               "Play");
+    ui::Button(canvas, "Quit", Resources::LoadSprite("ui/button_red"), {200, 40}, {240, 72},
+               "Quit");
+    Image* bar =
+        ui::Image(canvas, "Bar", Resources::LoadSprite("ui/bar_fill_green"), {0, -80}, {500, 28});
     bar->type = Image::Type::Filled;
     bar->SetFillAmount(0.4f);
     Image* dial = ui::Image(canvas, "Dial", Resources::White(), {0, -170}, {90, 90});

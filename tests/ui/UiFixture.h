@@ -2,12 +2,11 @@
 // UiFixture: an engine with the presentation headless (renderer offscreen, input, UI),
 // so tests build screens with the UI helpers and drive them through real input.
 
-#include "support/EngineFixture.h"
-
 #include "engine/Presentation.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiBuild.h"
 #include "engine/ui/UiSystem.h"
+#include "support/EngineFixture.h"
 
 namespace gild::test {
 

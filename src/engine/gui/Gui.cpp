@@ -22,19 +22,18 @@ void Gui::Label(const GuiRect& rect, const std::string& text, const GuiStyle& st
     FontCache& fonts = renderer_.fonts();
     TextLayoutStyle ls;
     ls.lineHeight = fonts.LineHeight(style.font, style.fontSize);
-    const auto layout = LayoutText(ParseRichText(text, style.textColor, true), ls, c.size.x,
-                                   c.size.y, [&](std::string_view t, bool) {
-                                       return fonts.Measure(style.font, style.fontSize, t);
-                                   });
+    const auto layout = LayoutText(
+        ParseRichText(text, style.textColor, true), ls, c.size.x, c.size.y,
+        [&](std::string_view t, bool) { return fonts.Measure(style.font, style.fontSize, t); });
     for (const auto& line : layout.lines) {
         for (const auto& run : line.runs) {
             if (auto tex = fonts.Run(style.font, style.fontSize, run.text)) {
                 const float w = static_cast<float>(tex->width()) / renderer_.scale();
                 const float h = static_cast<float>(tex->height()) / renderer_.scale();
-                renderer_.DrawTexture(*tex,
-                                      {c.position.x + run.x,
-                                       c.position.y + line.y + (layout.lineHeight - h) * 0.5f},
-                                      {w, h}, run.color);
+                renderer_.DrawTexture(
+                    *tex,
+                    {c.position.x + run.x, c.position.y + line.y + (layout.lineHeight - h) * 0.5f},
+                    {w, h}, run.color);
             }
         }
     }

@@ -27,9 +27,9 @@ struct GuiRect {
 struct GuiStyle {
     Color background{0.10f, 0.05f, 0.18f, 0.85f};
     Color textColor = Color::White;
-    float fontSize = 28;          // logical pixels
+    float fontSize = 28; // logical pixels
     FontFace font = FontFace::SansBold;
-    SpriteRef image;              // drawn 9-sliced instead of the flat background
+    SpriteRef image; // drawn 9-sliced instead of the flat background
     Color hoverTint{1.1f, 1.1f, 1.1f, 1};
 };
 

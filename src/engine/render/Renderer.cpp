@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Resources.h"
+#include "engine/render/ScaledCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -27,6 +28,12 @@ void SetTint(SDL_Texture* t, const Color& c) {
     SDL_SetTextureAlphaMod(t, c.A8());
 }
 
+void SetTint(const Texture& t, const Color& c) {
+    SetTint(t.sdl(), c);
+    SDL_SetTextureBlendMode(t.sdl(),
+                            t.opaque && c.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 } // namespace
 
 Texture::Texture(SDL_Texture* texture, int width, int height)
@@ -37,6 +44,16 @@ Texture::~Texture() {
     if (texture_ && gCurrent && generation_ == gGeneration) {
         SDL_DestroyTexture(texture_);
     }
+    if (pixels_) {
+        SDL_FreeSurface(pixels_);
+    }
+}
+
+void Texture::KeepPixels(SDL_Surface* argbCopy) {
+    if (pixels_) {
+        SDL_FreeSurface(pixels_);
+    }
+    pixels_ = argbCopy;
 }
 
 Renderer::Renderer(const RendererDef& def) {
@@ -83,8 +100,11 @@ Renderer::Renderer(const RendererDef& def) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+            software_ =
+                (info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::string(info.name) == "software";
             Log::Info("renderer: {}{}", info.name, window_ ? "" : " (offscreen 1280x720)");
         }
+        scaled_ = std::make_unique<ScaledCache>(renderer_);
     } else {
         Log::Error("cannot create even the offscreen renderer: {}", SDL_GetError());
     }
@@ -100,6 +120,7 @@ Renderer::Renderer(const RendererDef& def) {
 Renderer::~Renderer() {
     fonts_.reset();
     resources_.reset();
+    scaled_.reset();
     if (renderer_) {
         SDL_DestroyRenderer(renderer_);
     }
@@ -189,28 +210,67 @@ void Renderer::RemovePass(RenderPass* pass) {
 
 namespace {
 
+// The texture to sample for a piece drawn at `ratio` output pixels per texel, and the
+// source rectangle in it: the half-size copy once the picture shrinks to half or less.
+SDL_Texture* PickTexture(const Sprite& sprite, float ratio, SDL_Rect& src) {
+    if (sprite.halfTexture && ratio <= 0.55f) {
+        src = {src.x / 2, src.y / 2, std::max(1, src.w / 2), std::max(1, src.h / 2)};
+        return sprite.halfTexture->sdl();
+    }
+    return sprite.texture->sdl();
+}
+
+void SetSpriteTint(const Sprite& sprite, const Color& c) {
+    SetTint(*sprite.texture, c);
+    if (sprite.halfTexture) {
+        SetTint(*sprite.halfTexture, c);
+    }
+}
+
+} // namespace
+
 // One rectangular piece: `rf`/`rt` are fractions of the rect, `sf`/`st` of the sprite.
-void CopyPiece(SDL_Renderer* r, const Renderer& self, const Sprite& sprite, const CanvasRect& rect,
-               Vec2 rf, Vec2 rt, Vec2 sf, Vec2 st, bool flipX, bool flipY) {
+void Renderer::CopyPiece(const Sprite& sprite, const CanvasRect& rect, Vec2 rf, Vec2 rt, Vec2 sf,
+                         Vec2 st, bool flipX, bool flipY, const Color& tint) {
     const float w = rect.size.x;
     const float h = rect.size.y;
     if (rt.x <= rf.x || rt.y <= rf.y || w == 0 || h == 0) {
         return;
     }
-    const SDL_Rect src{sprite.srcX + static_cast<int>(std::lround(sf.x * sprite.srcW)),
-                       sprite.srcY + static_cast<int>(std::lround((1 - st.y) * sprite.srcH)),
-                       static_cast<int>(std::lround((st.x - sf.x) * sprite.srcW)),
-                       static_cast<int>(std::lround((st.y - sf.y) * sprite.srcH))};
+    SDL_Rect src{sprite.srcX + static_cast<int>(std::lround(sf.x * sprite.srcW)),
+                 sprite.srcY + static_cast<int>(std::lround((1 - st.y) * sprite.srcH)),
+                 static_cast<int>(std::lround((st.x - sf.x) * sprite.srcW)),
+                 static_cast<int>(std::lround((st.y - sf.y) * sprite.srcH))};
     if (src.w <= 0 || src.h <= 0) {
         return;
     }
-    const float s = self.scale();
     // The piece's unrotated top-left in canvas space, relative to the rect's pivot.
     const float left = (rf.x - rect.pivot.x) * w;
     const float top = (rect.pivot.y - rt.y) * h;
-    const Vec2 tl = self.CanvasToOutput({rect.position.x + left, rect.position.y + top});
-    const SDL_FRect dst{tl.x, tl.y, (rt.x - rf.x) * w * s, (rt.y - rf.y) * h * s};
-    const SDL_FPoint center{-left * s, -top * s};
+    const Vec2 tl = CanvasToOutput({rect.position.x + left, rect.position.y + top});
+    const SDL_FRect dst{tl.x, tl.y, (rt.x - rf.x) * w * scale_, (rt.y - rf.y) * h * scale_};
+    const Texture* texture = sprite.texture.get();
+    if (sprite.halfTexture && dst.w / static_cast<float>(src.w) <= 0.55f) {
+        texture = sprite.halfTexture.get();
+        src = {src.x / 2, src.y / 2, std::max(1, src.w / 2), std::max(1, src.h / 2)};
+    }
+    if (software_ && rect.angle == 0 && !flipX && !flipY) {
+        const SDL_Rect snapped{
+            static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+            static_cast<int>(std::lround(dst.x + dst.w)) - static_cast<int>(std::lround(dst.x)),
+            static_cast<int>(std::lround(dst.y + dst.h)) - static_cast<int>(std::lround(dst.y))};
+        if (snapped.w == src.w && snapped.h == src.h) {
+            SetTint(*texture, tint);
+            SDL_RenderCopy(renderer_, texture->sdl(), &src, &snapped);
+            return;
+        }
+        if (Texture* pre = scaled_->Scaled(*texture, src, snapped.w, snapped.h)) {
+            SetTint(*pre, tint);
+            SDL_RenderCopy(renderer_, pre->sdl(), nullptr, &snapped);
+            return;
+        }
+    }
+    const SDL_FPoint center{-left * scale_, -top * scale_};
     int flip = SDL_FLIP_NONE;
     if (flipX) {
         flip |= SDL_FLIP_HORIZONTAL;
@@ -218,19 +278,17 @@ void CopyPiece(SDL_Renderer* r, const Renderer& self, const Sprite& sprite, cons
     if (flipY) {
         flip |= SDL_FLIP_VERTICAL;
     }
-    SDL_RenderCopyExF(r, sprite.texture->sdl(), &src, &dst, -rect.angle, &center,
+    SetTint(*texture, tint);
+    SDL_RenderCopyExF(renderer_, texture->sdl(), &src, &dst, -rect.angle, &center,
                       static_cast<SDL_RendererFlip>(flip));
 }
-
-} // namespace
 
 void Renderer::DrawSprite(const Sprite& sprite, const CanvasRect& rect, const Color& tint,
                           bool flipX, bool flipY) {
     if (!renderer_ || !sprite.texture || tint.a <= 0) {
         return;
     }
-    SetTint(sprite.texture->sdl(), tint);
-    CopyPiece(renderer_, *this, sprite, rect, {0, 0}, {1, 1}, {0, 0}, {1, 1}, flipX, flipY);
+    CopyPiece(sprite, rect, {0, 0}, {1, 1}, {0, 0}, {1, 1}, flipX, flipY, tint);
 }
 
 void Renderer::DrawSpritePart(const Sprite& sprite, const CanvasRect& rect, Vec2 from, Vec2 to,
@@ -238,8 +296,7 @@ void Renderer::DrawSpritePart(const Sprite& sprite, const CanvasRect& rect, Vec2
     if (!renderer_ || !sprite.texture || tint.a <= 0) {
         return;
     }
-    SetTint(sprite.texture->sdl(), tint);
-    CopyPiece(renderer_, *this, sprite, rect, from, to, from, to, false, false);
+    CopyPiece(sprite, rect, from, to, from, to, false, false, tint);
 }
 
 void Renderer::DrawSliced(const Sprite& sprite, const CanvasRect& rect, const Color& tint,
@@ -251,7 +308,7 @@ void Renderer::DrawSliced(const Sprite& sprite, const CanvasRect& rect, const Co
         DrawSprite(sprite, rect, tint);
         return;
     }
-    SetTint(sprite.texture->sdl(), tint);
+    SetSpriteTint(sprite, tint);
     // Borders shrink together when the rect is smaller than both borders.
     const float kx =
         std::min(1.0f, rect.size.x / std::max(1.0f, sprite.borderLeft + sprite.borderRight));
@@ -270,26 +327,53 @@ void Renderer::DrawSliced(const Sprite& sprite, const CanvasRect& rect, const Co
         // without seams, and cut the source at whole texels.
         const float w = rect.size.x;
         const float h = rect.size.y;
-        const Vec2 origin{rect.position.x - rect.pivot.x * w, rect.position.y - (1 - rect.pivot.y) * h};
+        const Vec2 origin{rect.position.x - rect.pivot.x * w,
+                          rect.position.y - (1 - rect.pivot.y) * h};
         int ox[4];
         int oy[4];
         int tx[4];
         int ty[4];
         for (int k = 0; k < 4; ++k) {
             ox[k] = static_cast<int>(std::lround(CanvasToOutput({origin.x + rx[k] * w, 0}).x));
-            oy[k] = static_cast<int>(std::lround(CanvasToOutput({0, origin.y + (1 - ry[3 - k]) * h}).y));
-            tx[k] = sprite.srcX + static_cast<int>(std::lround(sx[k] * static_cast<float>(sprite.srcW)));
-            ty[k] = sprite.srcY + static_cast<int>(std::lround((1 - sy[3 - k]) * static_cast<float>(sprite.srcH)));
+            oy[k] = static_cast<int>(
+                std::lround(CanvasToOutput({0, origin.y + (1 - ry[3 - k]) * h}).y));
+            tx[k] = sprite.srcX +
+                    static_cast<int>(std::lround(sx[k] * static_cast<float>(sprite.srcW)));
+            ty[k] =
+                sprite.srcY +
+                static_cast<int>(std::lround((1 - sy[3 - k]) * static_cast<float>(sprite.srcH)));
+        }
+        const float cornerRatio = kx * scale_ * sprite.size.x / static_cast<float>(sprite.srcW);
+        if (software_) {
+            const bool half = sprite.halfTexture && cornerRatio <= 0.55f;
+            const Texture& texture = half ? *sprite.halfTexture : *sprite.texture;
+            const int d = half ? 2 : 1;
+            const SDL_Rect whole{tx[0] / d, ty[0] / d, (tx[3] - tx[0]) / d, (ty[3] - ty[0]) / d};
+            const std::array<int, 4> sb{(tx[1] - tx[0]) / d, (ty[1] - ty[0]) / d,
+                                        (tx[3] - tx[2]) / d, (ty[3] - ty[2]) / d};
+            const int outW = ox[3] - ox[0];
+            const int outH = oy[3] - oy[0];
+            const std::array<int, 4> db{ox[1] - ox[0], oy[1] - oy[0], ox[3] - ox[2], oy[3] - oy[2]};
+            if (fillCenter) {
+                if (Texture* pre = scaled_->Sliced(texture, whole, sb, outW, outH, db)) {
+                    SetTint(*pre, tint);
+                    const SDL_Rect dst{ox[0], oy[0], outW, outH};
+                    SDL_RenderCopy(renderer_, pre->sdl(), nullptr, &dst);
+                    return;
+                }
+            }
         }
         for (int j = 0; j < 3; ++j) {
             for (int i = 0; i < 3; ++i) {
                 if (i == 1 && j == 1 && !fillCenter) {
                     continue;
                 }
-                const SDL_Rect src{tx[i], ty[j], tx[i + 1] - tx[i], ty[j + 1] - ty[j]};
+                SDL_Rect src{tx[i], ty[j], tx[i + 1] - tx[i], ty[j + 1] - ty[j]};
                 const SDL_Rect dst{ox[i], oy[j], ox[i + 1] - ox[i], oy[j + 1] - oy[j]};
                 if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) {
-                    SDL_RenderCopy(renderer_, sprite.texture->sdl(), &src, &dst);
+                    // The corners decide the resolution, so all nine pieces match.
+                    SDL_Texture* tex = PickTexture(sprite, cornerRatio, src);
+                    SDL_RenderCopy(renderer_, tex, &src, &dst);
                 }
             }
         }
@@ -300,8 +384,8 @@ void Renderer::DrawSliced(const Sprite& sprite, const CanvasRect& rect, const Co
             if (i == 1 && j == 1 && !fillCenter) {
                 continue;
             }
-            CopyPiece(renderer_, *this, sprite, rect, {rx[i], ry[j]}, {rx[i + 1], ry[j + 1]},
-                      {sx[i], sy[j]}, {sx[i + 1], sy[j + 1]}, false, false);
+            CopyPiece(sprite, rect, {rx[i], ry[j]}, {rx[i + 1], ry[j + 1]}, {sx[i], sy[j]},
+                      {sx[i + 1], sy[j + 1]}, false, false, tint);
         }
     }
 }
@@ -417,11 +501,20 @@ void Renderer::Render() {
     }
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const SDL_FRect canvas{offset_.x, offset_.y, kCanvasWidth * scale_, kCanvasHeight * scale_};
-    SDL_SetRenderDrawColor(renderer_, clearColor.R8(), clearColor.G8(), clearColor.B8(), 255);
-    SDL_RenderFillRectF(renderer_, &canvas);
+    // Black bars, then the canvas's own background; both plain fills (no blending).
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const bool bars = offset_.x > 0.5f || offset_.y > 0.5f;
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        const SDL_FRect canvas{offset_.x, offset_.y, kCanvasWidth * scale_, kCanvasHeight * scale_};
+        SDL_SetRenderDrawColor(renderer_, clearColor.R8(), clearColor.G8(), clearColor.B8(), 255);
+        SDL_RenderFillRectF(renderer_, &canvas);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, clearColor.R8(), clearColor.G8(), clearColor.B8(), 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // Nothing is drawn on the letterbox bars.
     PushClip(0, 0, kCanvasWidth, kCanvasHeight);
     const auto passes = passes_;
@@ -431,6 +524,7 @@ void Renderer::Render() {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     TakeScreenshots();
+    scaled_->EndFrame();
     if (window_) {
         SDL_RenderPresent(renderer_);
     } else {

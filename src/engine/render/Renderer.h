@@ -26,6 +26,7 @@ namespace gild {
 
 class Resources;
 class FontCache;
+class ScaledCache;
 
 /// How the 1280x720 canvas sits in an output of some size: scaled to fit, centred, with
 /// black bars on the sides that are too long.
@@ -72,6 +73,8 @@ public:
     static Renderer* Current();
 
     bool headless() const { return window_ == nullptr; }
+    /// Drawing on the CPU (offscreen, or no GPU): pictures are pre-scaled and cached.
+    bool software() const { return software_; }
     SDL_Renderer* sdl() const { return renderer_; }
     SDL_Window* window() const { return window_; }
     Resources& resources() { return *resources_; }
@@ -135,6 +138,8 @@ private:
     };
     void ApplyClip();
     void TakeScreenshots();
+    void CopyPiece(const Sprite& sprite, const CanvasRect& rect, Vec2 rf, Vec2 rt, Vec2 sf, Vec2 st,
+                   bool flipX, bool flipY, const Color& tint);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -148,6 +153,8 @@ private:
     std::vector<std::string> screenshots_;
     int screenshotsWritten_ = 0;
     double lastRenderSeconds_ = 0;
+    bool software_ = false;
+    std::unique_ptr<ScaledCache> scaled_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<FontCache> fonts_;
 };

@@ -53,6 +53,30 @@ void ReadSidecar(const std::filesystem::path& json, Sprite& s) {
     }
 }
 
+// True when the surface has no pixel that lets anything behind it show.
+bool IsOpaque(SDL_Surface* surface) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) {
+        return true;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) {
+        return false;
+    }
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((row[x] >> 24) != 0xff) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_FreeSurface(argb);
+    return opaque;
+}
+
 } // namespace
 
 Resources::Resources(Renderer& renderer) : renderer_(renderer) {}
@@ -109,6 +133,10 @@ SpriteRef Resources::FromSurface(const std::string& name, SDL_Surface* surface,
     auto s = std::make_shared<Sprite>();
     s->name = name;
     s->texture = std::make_shared<Texture>(tex, surface->w, surface->h);
+    s->texture->opaque = IsOpaque(surface);
+    if (renderer_.software()) {
+        s->texture->KeepPixels(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    }
     s->srcW = surface->w;
     s->srcH = surface->h;
     s->size = {static_cast<float>(surface->w) / pixelsPerLogical,
@@ -129,6 +157,24 @@ SpriteRef Resources::Load(const std::string& path) {
         return Missing();
     }
     auto made = FromSurface(path, surface, 2.0f);
+    if (made && surface->w >= 2 && surface->h >= 2) {
+        // Exactly half in each direction: the linear stretch averages 2x2 texels.
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Surface* half = argb ? SDL_CreateRGBSurfaceWithFormat(0, surface->w / 2, surface->h / 2,
+                                                                  32, SDL_PIXELFORMAT_ARGB8888)
+                                 : nullptr;
+        if (half && SDL_SoftStretchLinear(argb, nullptr, half, nullptr) == 0) {
+            if (auto h = FromSurface(path + "@half", half, 1.0f)) {
+                std::const_pointer_cast<Sprite>(made)->halfTexture = h->texture;
+            }
+        }
+        if (half) {
+            SDL_FreeSurface(half);
+        }
+        if (argb) {
+            SDL_FreeSurface(argb);
+        }
+    }
     SDL_FreeSurface(surface);
     if (!made) {
         return Missing();

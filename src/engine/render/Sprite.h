@@ -9,6 +9,7 @@
 #include <string>
 
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace gild {
 
@@ -21,19 +22,29 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     SDL_Texture* sdl() const { return texture_; }
+    /// Every pixel fully opaque: drawn without blending when not faded (much cheaper).
+    bool opaque = false;
+    /// A CPU copy of the pixels (ARGB8888), kept for the software renderer so it can
+    /// pre-scale pictures; null otherwise. The texture owns it.
+    SDL_Surface* pixels() const { return pixels_; }
+    void KeepPixels(SDL_Surface* argbCopy);
     int width() const { return width_; }
     int height() const { return height_; }
 
 private:
     SDL_Texture* texture_;
+    SDL_Surface* pixels_ = nullptr;
     int width_;
     int height_;
     uint64_t generation_;
 };
 
 struct Sprite {
-    std::string name;                           // the resource path it was loaded from
-    std::shared_ptr<Texture> texture;           // never null for a loaded sprite
+    std::string name;                 // the resource path it was loaded from
+    std::shared_ptr<Texture> texture; // never null for a loaded sprite
+    /// The same picture at half the resolution (2x art drawn at 1x), used when the sprite
+    /// is drawn at half its texture size or smaller: sharper and much cheaper to draw.
+    std::shared_ptr<Texture> halfTexture;
     int srcX = 0, srcY = 0, srcW = 0, srcH = 0; // region in texture pixels
     Vec2 size; // logical pixels (texture pixels / pixelsPerUnit scale)
     float borderLeft = 0, borderTop = 0, borderRight = 0, borderBottom = 0; // 9-slice, logical px
