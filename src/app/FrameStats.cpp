@@ -26,6 +26,9 @@ void FrameStats::Record(const std::string& scene, double updateSeconds, double r
 }
 
 void FrameStats::Print(std::ostream& out) const {
+    if (firstFrame_ >= 0) {
+        out << fmt::format("first frame drawn {:.1f} ms after start\n", firstFrame_ * 1000);
+    }
     out << fmt::format("{:<16} {:<7} {:>8} {:>9} {:>9} {:>9} {:>9}\n", "scene", "part", "frames",
                        "p50 ms", "p90 ms", "p99 ms", "max ms");
     for (const auto& [scene, t] : frames_) {

@@ -30,6 +30,15 @@ double Seconds(WallClock::duration d) {
 
 } // namespace
 
+WallClock::time_point ProcessStart() {
+    static const WallClock::time_point start = WallClock::now();
+    return start;
+}
+
+namespace {
+
+} // namespace
+
 int RunMainLoop(GameRuntime& runtime, const LoopDef& def, ScriptRunner* script, FrameStats* stats) {
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
@@ -53,6 +62,9 @@ int RunMainLoop(GameRuntime& runtime, const LoopDef& def, ScriptRunner* script, 
         last = frameStart;
         const std::string scene = engine.activeScene().name;
         engine.RunFrame(realDt);
+        if (stats && !stats->firstFrameRecorded()) {
+            stats->RecordFirstFrame(Seconds(WallClock::now() - ProcessStart()));
+        }
         if (stats) {
             const double whole = Seconds(WallClock::now() - frameStart);
             const double render = runtime.presentation().renderer().lastRenderSeconds();

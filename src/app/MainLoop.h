@@ -1,6 +1,7 @@
 #pragma once
 // The main loop: runs frames until the game quits, paced to the target frame rate.
 
+#include <chrono>
 #include <optional>
 
 namespace gild {
@@ -14,6 +15,9 @@ struct LoopDef {
     bool fast = false;               // no pacing
     std::optional<double> quitAfter; // game-clock seconds
 };
+
+/// The moment main() began (call it first thing in main to fix it).
+std::chrono::steady_clock::time_point ProcessStart();
 
 /// Runs until quit is asked (by the game, a signal, the script or --quit-after). Returns
 /// the process exit code: 0, or 1 when a script check failed.

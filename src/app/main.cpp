@@ -17,6 +17,7 @@
 using namespace gild;
 
 int main(int argc, char** argv) {
+    ProcessStart();
     auto parsed = ParseOptions(argc, argv);
     if (auto* exit = std::get_if<ParseExit>(&parsed)) {
         if (!exit->message.empty()) {
