@@ -178,6 +178,31 @@ TEST_F(Bodies3D, CompoundBoxesReportTheirOwnTags) {
     EXPECT_THAT(volume->seen[3], ElementsAre("A"));
 }
 
+// A box taken out from under its body stays where its node is, as a static box.
+TEST_F(Bodies3D, BoxMovedOutOfItsBodyStaysBehind) {
+    Node* block = nullptr;
+    Node* right = nullptr;
+    Volume* volume = nullptr;
+    LoadScene([&](Engine& e) {
+        block = e.CreateNode("Block");
+        RigidbodyDef floating;
+        floating.useGravity = false;
+        block->Add<Rigidbody>(floating);
+        right = AddBox(block->CreateChild("Right"), {1, 1, 1}, false);
+        right->SetTag("B");
+        right->localPosition = {1, 0, 0};
+        volume = AddBox(e.CreateNode("Volume"), {0.5f, 0.5f, 0.5f}, true)->Add<Volume>();
+        volume->node().localPosition = {1, 0, 0};
+    });
+    RunFrames(1, kStep);
+    right->SetParent(nullptr);
+    right->localPosition = {1, 0, 0};
+    block->localPosition = {5, 0, 0};
+    RunFrames(2, kStep);
+    EXPECT_THAT(volume->seen[3], ElementsAre("B"));
+    EXPECT_EQ(right->Get<BoxCollider>()->attachedRigidbody(), nullptr);
+}
+
 TEST_F(Bodies3D, SwitchedOffVolumeOrHiddenBodyReportsNothing) {
     Node* die = nullptr;
     Volume* detector = nullptr;

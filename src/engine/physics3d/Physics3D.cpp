@@ -300,13 +300,19 @@ void Physics3D::StepWorld(float fixedDelta) {
 void Physics3D::PlaceMovedNodes() {
     for (size_t i = 0; i < colliders_.size(); ++i) {
         BoxCollider& c = *colliders_[i];
-        if (c.def_.isTrigger) {
-            continue;
-        }
         const Node& owner = c.attached_ ? c.attached_->node() : c.node();
         const std::optional<Frame3D> frame = FrameInBody3D(c.node(), owner);
+        if (c.attached_ && !frame) {
+            Detach(c); // moved out from under its body: find its place again
+            Attach(c);
+            --i;
+            continue;
+        }
+        if (c.def_.isTrigger) {
+            continue; // measured from its node after the step
+        }
         if (c.attached_) {
-            if (!frame || !(*frame == c.frame_)) {
+            if (!(*frame == c.frame_)) {
                 c.attached_->dirty_ = true;
             }
             continue;
