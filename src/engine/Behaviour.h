@@ -31,6 +31,7 @@ class Node;
 struct Contact2D;
 struct Collision2D;
 struct Contact3D;
+struct Collision3D;
 struct PointerEvent;
 class Gui;
 
@@ -73,6 +74,8 @@ public:
     virtual void OnCollisionEnter(const Collision2D&) {}
     virtual void OnCollisionExit(const Collision2D&) {}
     virtual void OnTriggerStay3D(const Contact3D&) {}
+    virtual void OnCollisionEnter3D(const Collision3D&) {}
+    virtual void OnCollisionExit3D(const Collision3D&) {}
 
     // --- pointer hooks (on the node's collider or UI rectangle) ------------------------
     virtual void OnPointerDown(const PointerEvent&) {}

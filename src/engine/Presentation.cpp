@@ -3,6 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/WorldPass.h"
 #include "engine/ui/UiSystem.h"
@@ -31,6 +34,16 @@ Presentation::Presentation(Engine& engine, const RendererDef& def) : engine_(eng
     world_ = std::make_unique<WorldPass>(engine, *renderer_);
     ui_ = std::make_unique<UiSystem>(engine, *renderer_);
     gui_ = std::make_unique<GuiPass>(engine, *renderer_);
+    // Where no UI element takes the pointer, the world's colliders may.
+    ui_->SetWorldPicker([&engine](Vec2 canvas) -> Node* {
+        Physics2D* world = Physics2D::Find(engine);
+        if (!world) {
+            return nullptr;
+        }
+        const Vec3 p = Camera::MainCanvasToWorld(canvas);
+        const auto hits = world->OverlapPoint({p.x, p.y});
+        return hits.empty() ? nullptr : &hits.front()->node();
+    });
     frameEnd_ = std::make_unique<FontHousekeeping>(*renderer_);
     engine.AddSystem(input_.get());
     engine.AddSystem(ui_.get());

@@ -1,6 +1,7 @@
 // Which element the pointer reaches, and what controls do with it.
 
 #include "UiFixture.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
@@ -168,6 +169,38 @@ TEST(LetterboxTest, TheCanvasFitsAndCentresInAnyWindow) {
         EXPECT_FLOAT_EQ(corner.x, c.offX);
         EXPECT_FLOAT_EQ(corner.y, c.offY);
     }
+}
+
+} // namespace
+} // namespace gild::test
+
+namespace gild::test {
+namespace {
+
+class Tappable : public Behaviour {
+public:
+    int downs = 0, clicks = 0;
+    void OnPointerDown(const PointerEvent&) override { ++downs; }
+    void OnPointerClick(const PointerEvent&) override { ++clicks; }
+};
+
+TEST_F(PointerRouting, WorldCollidersGetThePointerWhereNoUiIsHit) {
+    Node* coin = engine().CreateNode("Coin");
+    coin->localPosition = {2, 1, 0}; // 72 pixels a unit: canvas (784, 288)
+    coin->Add<CircleCollider2D>(CircleCollider2DDef{});
+    Tappable* t = coin->Add<Tappable>();
+    int uiClicks = 0;
+    Node* canvas = ui::Canvas(engine(), "Canvas");
+    MakeButton(canvas, "Cover", {-300, 0}, &uiClicks);
+    RunFrames(2);
+    TapAt({784, 288});
+    EXPECT_EQ(t->downs, 1);
+    EXPECT_EQ(t->clicks, 1);
+    coin->localPosition = {-300.0f / 72, 0, 0}; // now under the button
+    RunFrames(2);
+    TapAt(Screen(-300, 0));
+    EXPECT_EQ(uiClicks, 1);
+    EXPECT_EQ(t->downs, 1) << "the UI on top takes it";
 }
 
 } // namespace
