@@ -1,0 +1,118 @@
+#include "engine/audio/AudioPlayback.h"
+
+#include "engine/audio/AudioFormat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gild {
+namespace {
+
+// Adds clip frames [from, from + count) to `out` starting at frame `at`; mono goes to both
+// channels.
+void AddFrames(const AudioClip& clip, int64_t from, int64_t count, std::span<float> out, int64_t at,
+               float gain) {
+    const std::span<const float> s = clip.samples();
+    float* dst = out.data() + at * kMixChannels;
+    if (clip.channels() == 1) {
+        for (int64_t i = 0; i < count; ++i) {
+            const float v = s[static_cast<size_t>(from + i)] * gain;
+            dst[2 * i] += v;
+            dst[2 * i + 1] += v;
+        }
+    } else {
+        const float* src = s.data() + from * 2;
+        for (int64_t i = 0; i < 2 * count; ++i) {
+            dst[i] += src[i] * gain;
+        }
+    }
+}
+
+} // namespace
+
+void AudioPlayback::SetClip(AudioClipPtr clip) {
+    playing_ = false;
+    position_ = 0;
+    clip_ = std::move(clip);
+}
+
+void AudioPlayback::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+bool AudioPlayback::Play() {
+    paused_ = false;
+    position_ = 0;
+    playing_ = clip_ && clip_->frames() > 0;
+    return clip_ != nullptr;
+}
+
+void AudioPlayback::Stop() {
+    playing_ = false;
+    paused_ = false;
+    position_ = 0;
+    oneShots_.clear();
+}
+
+void AudioPlayback::Pause() {
+    paused_ = isPlaying();
+}
+
+void AudioPlayback::UnPause() {
+    paused_ = false;
+}
+
+void AudioPlayback::PlayOneShot(AudioClipPtr clip, float volumeScale) {
+    if (!clip || clip->frames() == 0) {
+        return;
+    }
+    paused_ = false;
+    oneShots_.push_back({std::move(clip), 0, std::clamp(volumeScale, 0.0f, 1.0f)});
+}
+
+bool AudioPlayback::isPlaying() const {
+    return !paused_ && (playing_ || !oneShots_.empty());
+}
+
+double AudioPlayback::time() const {
+    return static_cast<double>(position_) / kMixRate;
+}
+
+void AudioPlayback::SetTime(double seconds) {
+    if (!clip_) {
+        return;
+    }
+    const auto frame = static_cast<int64_t>(std::llround(seconds * kMixRate));
+    position_ = std::clamp<int64_t>(frame, 0, std::max<int64_t>(0, clip_->frames() - 1));
+}
+
+void AudioPlayback::MixInto(std::span<float> out, float gain) {
+    if (paused_) {
+        return;
+    }
+    const int64_t frames = static_cast<int64_t>(out.size()) / kMixChannels;
+    const float g = mute_ ? 0.0f : gain * volume_;
+    int64_t done = 0;
+    while (playing_ && done < frames) {
+        const int64_t count = std::min(frames - done, clip_->frames() - position_);
+        if (g != 0.0f) {
+            AddFrames(*clip_, position_, count, out, done, g);
+        }
+        done += count;
+        position_ += count;
+        if (position_ >= clip_->frames()) {
+            position_ = 0;
+            playing_ = loop_;
+        }
+    }
+    for (OneShot& shot : oneShots_) {
+        const int64_t count = std::min(frames, shot.clip->frames() - shot.position);
+        if (g != 0.0f) {
+            AddFrames(*shot.clip, shot.position, count, out, 0, g * shot.scale);
+        }
+        shot.position += count;
+    }
+    std::erase_if(oneShots_, [](const OneShot& s) { return s.position >= s.clip->frames(); });
+}
+
+} // namespace gild

@@ -1,0 +1,114 @@
+#include "engine/audio/WavFile.h"
+
+#include "engine/Log.h"
+#include "engine/audio/AudioFormat.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+namespace gild {
+namespace {
+
+struct WavBuffer {
+    Uint8* data = nullptr;
+    Uint32 bytes = 0;
+    ~WavBuffer() { SDL_FreeWAV(data); }
+};
+
+struct StreamDeleter {
+    void operator()(SDL_AudioStream* s) const { SDL_FreeAudioStream(s); }
+};
+
+// Converts raw samples in `spec` to float at the mix rate with `channels` channels.
+bool Convert(const SDL_AudioSpec& spec, const WavBuffer& in, int channels, std::vector<float>& out,
+             std::string& error) {
+    std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(
+        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+                           static_cast<Uint8>(channels), kMixRate));
+    if (!stream) {
+        error = SDL_GetError();
+        return false;
+    }
+    if (SDL_AudioStreamPut(stream.get(), in.data, static_cast<int>(in.bytes)) != 0 ||
+        SDL_AudioStreamFlush(stream.get()) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    const int available = SDL_AudioStreamAvailable(stream.get());
+    out.resize(static_cast<size_t>(available) / sizeof(float));
+    const int got = SDL_AudioStreamGet(stream.get(), out.data(), available);
+    if (got < 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    out.resize(static_cast<size_t>(got) / sizeof(float));
+    out.resize(out.size() - out.size() % static_cast<size_t>(channels));
+    return true;
+}
+
+void PutLE(std::ofstream& f, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        f.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+    }
+}
+
+} // namespace
+
+AudioClipPtr LoadWav(const std::filesystem::path& path) {
+    const std::string name = path.stem().string();
+    SDL_AudioSpec spec{};
+    WavBuffer raw;
+    SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &raw.data, &raw.bytes)) {
+        Log::Warn("sound file {} cannot be read ({}); it plays as silence", path.string(),
+                  SDL_GetError());
+        return AudioClip::Silent(name);
+    }
+    const int channels = spec.channels >= 2 ? 2 : 1;
+    std::vector<float> samples;
+    std::string error;
+    if (!Convert(spec, raw, channels, samples, error)) {
+        Log::Warn("sound file {} cannot be converted ({}); it plays as silence", path.string(),
+                  error);
+        return AudioClip::Silent(name);
+    }
+    return AudioClip::Make(name, channels, std::move(samples));
+}
+
+bool SaveWav(const std::filesystem::path& path, const AudioClip& clip) {
+    std::ofstream f(path, std::ios::binary);
+    if (!f) {
+        Log::Warn("cannot write sound file {}", path.string());
+        return false;
+    }
+    const auto channels = static_cast<uint32_t>(clip.channels());
+    const auto dataBytes = static_cast<uint32_t>(clip.samples().size() * 2);
+    f.write("RIFF", 4);
+    PutLE(f, 36 + dataBytes, 4);
+    f.write("WAVEfmt ", 8);
+    PutLE(f, 16, 4);
+    PutLE(f, 1, 2); // integer PCM
+    PutLE(f, channels, 2);
+    PutLE(f, kMixRate, 4);
+    PutLE(f, kMixRate * channels * 2, 4);
+    PutLE(f, channels * 2, 2);
+    PutLE(f, 16, 2);
+    f.write("data", 4);
+    PutLE(f, dataBytes, 4);
+    for (float s : clip.samples()) {
+        const auto v = static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+        PutLE(f, static_cast<uint16_t>(v), 2);
+    }
+    f.flush();
+    if (!f) {
+        Log::Warn("cannot write sound file {}", path.string());
+        return false;
+    }
+    return true;
+}
+
+} // namespace gild
