@@ -45,9 +45,10 @@ public:
     /// True while the main clip or a one-shot sounds (false while paused).
     bool isPlaying() const;
     bool paused() const { return paused_; }
-    /// Seconds into the main clip; 0 when it is stopped.
+    /// Seconds into the main clip; 0 after Stop and after a non-looping clip ended.
     double time() const;
-    /// Moves the main clip's position (clamped to the clip); it keeps playing or not.
+    /// Moves the main clip's position (clamped to the clip); playing or paused, it carries
+    /// on from there. Play still starts from the beginning.
     void SetTime(double seconds);
 
     /// Adds the next `frames` frames of sound to the interleaved stereo `out`, each sample

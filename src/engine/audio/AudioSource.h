@@ -53,8 +53,9 @@ public:
 
     /// True while the clip or a one-shot sounds; false while paused.
     bool isPlaying() const { return playback_.isPlaying(); }
-    /// Seconds into the clip; 0 when stopped.
+    /// Seconds into the clip; 0 after Stop and after a non-looping clip ended.
     double time() const { return playback_.time(); }
+    /// Moves the position in the clip (clamped); Play still starts from the beginning.
     void SetTime(double seconds) { playback_.SetTime(seconds); }
 
     void OnEnable() override;

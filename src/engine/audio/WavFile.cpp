@@ -19,34 +19,31 @@ struct WavBuffer {
     ~WavBuffer() { SDL_FreeWAV(data); }
 };
 
-struct StreamDeleter {
-    void operator()(SDL_AudioStream* s) const { SDL_FreeAudioStream(s); }
-};
-
-// Converts raw samples in `spec` to float at the mix rate with `channels` channels.
+// Converts raw samples in `spec` to float at the mix rate with `channels` channels. (An
+// SDL_AudioCVT converts the whole file in one call; an audio stream keeps back the last
+// few milliseconds of a resampled file.)
 bool Convert(const SDL_AudioSpec& spec, const WavBuffer& in, int channels, std::vector<float>& out,
              std::string& error) {
-    std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(
-        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                           static_cast<Uint8>(channels), kMixRate));
-    if (!stream) {
+    SDL_AudioCVT cvt;
+    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+                                         static_cast<Uint8>(channels), kMixRate);
+    if (needed < 0) {
         error = SDL_GetError();
         return false;
     }
-    if (SDL_AudioStreamPut(stream.get(), in.data, static_cast<int>(in.bytes)) != 0 ||
-        SDL_AudioStreamFlush(stream.get()) != 0) {
+    std::vector<Uint8> bytes(static_cast<size_t>(in.bytes) * static_cast<size_t>(cvt.len_mult));
+    std::memcpy(bytes.data(), in.data, in.bytes);
+    cvt.buf = bytes.data();
+    cvt.len = static_cast<int>(in.bytes);
+    cvt.len_cvt = cvt.len;
+    if (needed == 1 && SDL_ConvertAudio(&cvt) != 0) {
         error = SDL_GetError();
         return false;
     }
-    const int available = SDL_AudioStreamAvailable(stream.get());
-    out.resize(static_cast<size_t>(available) / sizeof(float));
-    const int got = SDL_AudioStreamGet(stream.get(), out.data(), available);
-    if (got < 0) {
-        error = SDL_GetError();
-        return false;
-    }
-    out.resize(static_cast<size_t>(got) / sizeof(float));
-    out.resize(out.size() - out.size() % static_cast<size_t>(channels));
+    const size_t frames =
+        static_cast<size_t>(cvt.len_cvt) / sizeof(float) / static_cast<size_t>(channels);
+    out.resize(frames * static_cast<size_t>(channels));
+    std::memcpy(out.data(), bytes.data(), out.size() * sizeof(float));
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -29,11 +30,20 @@ private:
 
 class OnePoleHighPass {
 public:
-    void SetCutoff(float hz) { low_.SetCutoff(hz); }
-    float Process(float x) { return x - low_.Process(x); }
+    /// Cutoff in Hz; 0 passes everything.
+    void SetCutoff(float hz) {
+        alpha_ = 1.0f / (1.0f + 2.0f * std::numbers::pi_v<float> * std::max(0.0f, hz) / kMixRate);
+    }
+    float Process(float x) {
+        out_ = alpha_ * (out_ + x - in_);
+        in_ = x;
+        return out_;
+    }
 
 private:
-    OnePoleLowPass low_;
+    float alpha_ = 1.0f;
+    float in_ = 0.0f;
+    float out_ = 0.0f;
 };
 
 } // namespace gild::synth

@@ -12,6 +12,9 @@ namespace gild::synth {
 namespace {
 
 std::optional<std::vector<int>> ParsePitches(std::string_view text) {
+    if (text.empty() || text.front() == '+' || text.back() == '+') {
+        return std::nullopt;
+    }
     std::vector<int> notes;
     while (!text.empty()) {
         const size_t plus = text.find('+');

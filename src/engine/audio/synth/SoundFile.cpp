@@ -233,7 +233,13 @@ SoundDef ReadSound(const json& j, const std::string& where) {
     Fields f(j, where);
     SoundDef s;
     s.gain = f.Num("gain", 1, 0, 1);
-    s.loop = f.Has("loop") && f.Raw("loop").get<bool>();
+    if (f.Has("loop")) {
+        const json& loop = f.Raw("loop");
+        if (!loop.is_boolean()) {
+            f.Fail("loop is not true or false");
+        }
+        s.loop = loop.get<bool>();
+    }
     s.length = f.Num("length", 0, 0, 120);
     if (f.Has("echo")) {
         Fields e(f.Raw("echo"), where + " echo");
