@@ -4,11 +4,11 @@
 #include "engine/audio/AudioFormat.h"
 
 #include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <memory>
 
 namespace gild {
 namespace {

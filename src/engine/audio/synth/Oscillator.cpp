@@ -3,6 +3,7 @@
 #include "engine/audio/AudioFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -22,6 +23,27 @@ double PolyBlep(double t, double dt) {
         return t * t + t + t + 1.0;
     }
     return 0.0;
+}
+
+// sin(2π x) for any x, from a table with linear interpolation (error below 1e-6, and
+// several times faster than std::sin, which the synthesiser calls millions of times).
+float SinCycles(double x) {
+    constexpr int kSize = 4096;
+    static const std::array<float, kSize + 1> table = [] {
+        std::array<float, kSize + 1> t{};
+        for (int i = 0; i <= kSize; ++i) {
+            t[static_cast<size_t>(i)] = static_cast<float>(std::sin(kTwoPi * i / kSize));
+        }
+        return t;
+    }();
+    double cycles = x - static_cast<double>(static_cast<int64_t>(x)); // cheaper than floor
+    if (cycles < 0) {
+        cycles += 1.0;
+    }
+    const double pos = cycles * kSize;
+    const auto i = static_cast<size_t>(pos);
+    const auto frac = static_cast<float>(pos - static_cast<double>(i));
+    return table[i] + frac * (table[i + 1] - table[i]);
 }
 
 } // namespace
@@ -53,11 +75,13 @@ float Oscillator::Next(float frequency, float fmIndex) {
     double v = 0;
     switch (wave_) {
     case Wave::Sine:
-        v = std::sin(kTwoPi * phase_);
+        v = SinCycles(phase_);
         break;
     case Wave::Square: {
         double shifted = phase_ + 1.0 - duty_;
-        shifted -= std::floor(shifted);
+        if (shifted >= 1.0) {
+            shifted -= 1.0;
+        }
         v = (phase_ < duty_ ? 1.0 : -1.0) + PolyBlep(phase_, dt) - PolyBlep(shifted, dt);
         break;
     }
@@ -75,13 +99,15 @@ float Oscillator::Next(float frequency, float fmIndex) {
         v = static_cast<double>(noise_) / 2147483648.0 - 1.0;
         break;
     case Wave::Fm:
-        v = std::sin(kTwoPi * phase_ + fmIndex * std::sin(kTwoPi * modPhase_));
+        v = SinCycles(phase_ + fmIndex / kTwoPi * SinCycles(modPhase_));
         modPhase_ += dt * fmRatio_;
-        modPhase_ -= std::floor(modPhase_);
+        modPhase_ -= static_cast<double>(static_cast<int64_t>(modPhase_));
         break;
     }
-    phase_ += dt;
-    phase_ -= std::floor(phase_);
+    phase_ += dt; // dt ≤ 0.5: one step never passes a whole period
+    if (phase_ >= 1.0) {
+        phase_ -= 1.0;
+    }
     return static_cast<float>(v);
 }
 

@@ -31,17 +31,23 @@ void RenderTone(const ToneDef& tone, double start, SynthBuffer& out, float frequ
     if (tone.highpass > 0) {
         high.SetCutoff(tone.highpass);
     }
+    const bool bends = tone.slide != 0 || tone.vibratoDepth != 0;
+    // The modulation depth falls by the same factor every sample.
+    const float indexFall = tone.fmDecay > 0 ? std::exp(-1.0f / (tone.fmDecay * kMixRate)) : 1.0f;
+    float index = tone.fmIndex;
+    float f = base;
     for (int64_t i = 0; i < frames; ++i) {
         const float t = static_cast<float>(i) / kMixRate;
-        float semis = tone.slide * std::min(1.0f, t / slideTime);
-        if (tone.vibratoDepth != 0) {
-            semis += tone.vibratoDepth *
-                     std::sin(2.0f * std::numbers::pi_v<float> * tone.vibratoRate * t);
+        if (bends) {
+            float semis = tone.slide * std::min(1.0f, t / slideTime);
+            if (tone.vibratoDepth != 0) {
+                semis += tone.vibratoDepth *
+                         std::sin(2.0f * std::numbers::pi_v<float> * tone.vibratoRate * t);
+            }
+            f = base * std::exp2(semis / 12.0f);
         }
-        const float f = base * std::exp2(semis / 12.0f);
-        const float index =
-            tone.fmDecay > 0 ? tone.fmIndex * std::exp(-t / tone.fmDecay) : tone.fmIndex;
         float v = osc.Next(f, index);
+        index *= indexFall;
         if (tone.lowpass > 0) {
             if (sweep) {
                 low.SetCutoff(tone.lowpass * std::pow(tone.lowpassTo / tone.lowpass, t / duration));
