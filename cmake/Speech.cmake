@@ -13,7 +13,7 @@ find_program(GILD_ESPEAK_NG espeak-ng)
 
 function(gild_speech_lines)
     cmake_parse_arguments(ARG "" "TARGET;OUTPUT_DIR;VOICE;SPEED;PITCH" "LINES" ${ARGN})
-    if(NOT GILD_ESPEAK_NG)
+    if(NOT GILD_ESPEAK_NG OR NOT EXISTS "${GILD_ESPEAK_NG}")
         message(FATAL_ERROR "espeak-ng is needed to speak the game's voice lines at build time; "
                             "install it with tools/setup (Debian package espeak-ng)")
     endif()

@@ -4,7 +4,6 @@
 #include "engine/audio/AudioFormat.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
