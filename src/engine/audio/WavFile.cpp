@@ -18,13 +18,13 @@ struct WavBuffer {
     ~WavBuffer() { SDL_FreeWAV(data); }
 };
 
-// Converts raw samples in `spec` to float at the mix rate with `channels` channels. (An
+// Converts raw samples described by `file` to float at the mix rate with `channels` channels. (An
 // SDL_AudioCVT converts the whole file in one call; an audio stream keeps back the last
 // few milliseconds of a resampled file.)
-bool Convert(const SDL_AudioSpec& spec, const WavBuffer& in, int channels, std::vector<float>& out,
+bool Convert(const SDL_AudioSpec& file, const WavBuffer& in, int channels, std::vector<float>& out,
              std::string& error) {
     SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+    const int needed = SDL_BuildAudioCVT(&cvt, file.format, file.channels, file.freq, AUDIO_F32SYS,
                                          static_cast<Uint8>(channels), kMixRate);
     if (needed < 0) {
         error = SDL_GetError();
@@ -56,18 +56,18 @@ void PutLE(std::ofstream& f, uint32_t value, int bytes) {
 
 AudioClipPtr LoadWav(const std::filesystem::path& path) {
     const std::string name = path.stem().string();
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec file{};
     WavBuffer raw;
     SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &raw.data, &raw.bytes)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &file, &raw.data, &raw.bytes)) {
         Log::Warn("sound file {} cannot be read ({}); it plays as silence", path.string(),
                   SDL_GetError());
         return AudioClip::Silent(name);
     }
-    const int channels = spec.channels >= 2 ? 2 : 1;
+    const int channels = file.channels >= 2 ? 2 : 1;
     std::vector<float> samples;
     std::string error;
-    if (!Convert(spec, raw, channels, samples, error)) {
+    if (!Convert(file, raw, channels, samples, error)) {
         Log::Warn("sound file {} cannot be converted ({}); it plays as silence", path.string(),
                   error);
         return AudioClip::Silent(name);
