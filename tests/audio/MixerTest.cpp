@@ -78,6 +78,31 @@ TEST(MixerTest, SumIsClippedToFullScale) {
     EXPECT_EQ(Peak(out), 1.0);
 }
 
+TEST(PlaybackTest, ChangesOfLevelFadeInsteadOfClicking) {
+    AudioPlayback p;
+    p.SetClip(SineClip(440.0f, 1.0));
+    p.SetLoop(true);
+    p.Play();
+    std::vector<float> out(kBlockFrames * 2);
+    AudioMixer{}.Render(out, std::vector<AudioPlayback*>{&p});
+    EXPECT_NEAR(Peak(std::span(out).first(200)), 0.5, 0.01) << "a new playback starts at its level";
+
+    p.SetMute(true);
+    AudioMixer{}.Render(out, std::vector<AudioPlayback*>{&p});
+    const size_t ramp = AudioPlayback::kRampFrames;
+    for (size_t i = 0; i < ramp; ++i) {
+        const double bound = 0.5 * (1.0 - static_cast<double>(i + 1) / ramp) + 1e-6;
+        ASSERT_LE(std::abs(out[2 * i]), bound) << "frame " << i << " of the fade out";
+    }
+    EXPECT_GT(Peak(std::span(out).first(ramp)), 0.1) << "it fades, it does not cut";
+    EXPECT_EQ(Peak(std::span(out).subspan(2 * ramp)), 0.0);
+
+    p.SetMute(false);
+    AudioMixer{}.Render(out, std::vector<AudioPlayback*>{&p});
+    EXPECT_LT(std::abs(out[0]), 0.01) << "and fades back in";
+    EXPECT_NEAR(Peak(std::span(out).subspan(2 * ramp)), 0.5, 0.01);
+}
+
 TEST(PlaybackTest, OneShotsSoundOverTheClipAndEndOnTheirOwn) {
     AudioPlayback p;
     p.SetClip(SineClip(440.0f, 0.1));

@@ -124,7 +124,7 @@ TEST_F(SourceTest, MasterVolumeAndMuteSitAboveEverySource) {
     audio().SetMuted(true);
     ClearMix();
     RunFor(0.5);
-    EXPECT_EQ(Peak(mix()), 0.0);
+    EXPECT_EQ(Peak(Seconds(mix(), 0.01, 0.5)), 0.0) << "silent once the fade is over";
     EXPECT_NEAR(s->time(), 1.0, kOneFrameOfAudio) << "muted, the source still advances";
 }
 

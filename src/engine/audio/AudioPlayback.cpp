@@ -28,6 +28,21 @@ void AddFrames(const AudioClip& clip, int64_t from, int64_t count, std::span<flo
     }
 }
 
+// Adds `in` × gain to `out`, the gain moving from `from` to `to` over the first kRampFrames
+// frames: a change of volume or mute fades instead of clicking.
+void AddRamped(std::span<const float> in, std::span<float> out, float from, float to) {
+    const size_t frames = out.size() / kMixChannels;
+    const size_t ramp = from == to ? 0 : std::min(frames, AudioPlayback::kRampFrames);
+    for (size_t i = 0; i < ramp; ++i) {
+        const float g = from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(ramp);
+        out[2 * i] += in[2 * i] * g;
+        out[2 * i + 1] += in[2 * i + 1] * g;
+    }
+    for (size_t i = 2 * ramp; i < out.size(); ++i) {
+        out[i] += in[i] * to;
+    }
+}
+
 } // namespace
 
 void AudioPlayback::SetClip(AudioClipPtr clip) {
@@ -91,12 +106,20 @@ void AudioPlayback::MixInto(std::span<float> out, float gain) {
         return;
     }
     const int64_t frames = static_cast<int64_t>(out.size()) / kMixChannels;
-    const float g = mute_ ? 0.0f : gain * volume_;
+    const float target = mute_ ? 0.0f : gain * volume_;
+    if (!gainApplied_) {
+        applied_ = target;
+        gainApplied_ = true;
+    }
+    const bool audible = target != 0.0f || applied_ != 0.0f;
+    if (audible) {
+        scratch_.assign(out.size(), 0.0f);
+    }
     int64_t done = 0;
     while (playing_ && done < frames) {
         const int64_t count = std::min(frames - done, clip_->frames() - position_);
-        if (g != 0.0f) {
-            AddFrames(*clip_, position_, count, out, done, g);
+        if (audible) {
+            AddFrames(*clip_, position_, count, scratch_, done, 1.0f);
         }
         done += count;
         position_ += count;
@@ -107,12 +130,16 @@ void AudioPlayback::MixInto(std::span<float> out, float gain) {
     }
     for (OneShot& shot : oneShots_) {
         const int64_t count = std::min(frames, shot.clip->frames() - shot.position);
-        if (g != 0.0f) {
-            AddFrames(*shot.clip, shot.position, count, out, 0, g * shot.scale);
+        if (audible) {
+            AddFrames(*shot.clip, shot.position, count, scratch_, 0, shot.scale);
         }
         shot.position += count;
     }
     std::erase_if(oneShots_, [](const OneShot& s) { return s.position >= s.clip->frames(); });
+    if (audible) {
+        AddRamped(scratch_, out, applied_, target);
+    }
+    applied_ = target;
 }
 
 } // namespace gild

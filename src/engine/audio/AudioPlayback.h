@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -16,6 +17,9 @@ namespace gild {
 
 class AudioPlayback {
 public:
+    /// Frames over which a change of volume, mute or master gain fades in (about 6 ms).
+    static constexpr size_t kRampFrames = 256;
+
     /// Replaces the main clip; stops what the main clip was playing (one-shots go on).
     void SetClip(AudioClipPtr clip);
     const AudioClipPtr& clip() const { return clip_; }
@@ -51,9 +55,10 @@ public:
     /// on from there. Play still starts from the beginning.
     void SetTime(double seconds);
 
-    /// Adds the next `frames` frames of sound to the interleaved stereo `out`, each sample
-    /// scaled by `gain` × volume (0 when muted), and advances. A non-looping main clip
-    /// stops at its end; finished one-shots are dropped. Paused playback does nothing.
+    /// Adds the next block of sound to the interleaved stereo `out`, each sample scaled by
+    /// `gain` × volume (0 when muted), and advances. When that product differs from the last
+    /// block's, the level slides to it over kRampFrames. A non-looping main clip stops at its
+    /// end; finished one-shots are dropped. Paused playback does nothing.
     void MixInto(std::span<float> out, float gain);
 
 private:
@@ -71,6 +76,9 @@ private:
     bool mute_ = false;
     bool loop_ = false;
     std::vector<OneShot> oneShots_;
+    float applied_ = 0.0f; // gain of the last block mixed
+    bool gainApplied_ = false;
+    std::vector<float> scratch_;
 };
 
 } // namespace gild
