@@ -112,14 +112,19 @@ void AudioPlayback::MixInto(std::span<float> out, float gain) {
         gainApplied_ = true;
     }
     const bool audible = target != 0.0f || applied_ != 0.0f;
-    if (audible) {
+    // A steady level is added straight into `out`; a changing one goes through scratch_ and
+    // is faded in by AddRamped.
+    const bool ramps = applied_ != target;
+    if (ramps) {
         scratch_.assign(out.size(), 0.0f);
     }
+    const std::span<float> dst = ramps ? std::span<float>(scratch_) : out;
+    const float level = ramps ? 1.0f : target;
     int64_t done = 0;
     while (playing_ && done < frames) {
         const int64_t count = std::min(frames - done, clip_->frames() - position_);
         if (audible) {
-            AddFrames(*clip_, position_, count, scratch_, done, 1.0f);
+            AddFrames(*clip_, position_, count, dst, done, level);
         }
         done += count;
         position_ += count;
@@ -131,12 +136,12 @@ void AudioPlayback::MixInto(std::span<float> out, float gain) {
     for (OneShot& shot : oneShots_) {
         const int64_t count = std::min(frames, shot.clip->frames() - shot.position);
         if (audible) {
-            AddFrames(*shot.clip, shot.position, count, scratch_, 0, shot.scale);
+            AddFrames(*shot.clip, shot.position, count, dst, 0, level * shot.scale);
         }
         shot.position += count;
     }
     std::erase_if(oneShots_, [](const OneShot& s) { return s.position >= s.clip->frames(); });
-    if (audible) {
+    if (ramps) {
         AddRamped(scratch_, out, applied_, target);
     }
     applied_ = target;
