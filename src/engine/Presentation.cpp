@@ -1,6 +1,7 @@
 #include "engine/Presentation.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
@@ -49,13 +50,18 @@ Presentation::Presentation(Engine& engine, const RendererDef& def) : engine_(eng
     engine.AddSystem(ui_.get());
     engine.AddSystem(renderer_.get());
     engine.AddSystem(frameEnd_.get());
+    // Sound is mixed last, for exactly the real time the frame took.
+    audio_ = AudioSystem::Create(def.headless);
+    engine.AddSystem(audio_.get());
 }
 
 Presentation::~Presentation() {
+    engine_.RemoveSystem(audio_.get());
     engine_.RemoveSystem(frameEnd_.get());
     engine_.RemoveSystem(renderer_.get());
     engine_.RemoveSystem(ui_.get());
     engine_.RemoveSystem(input_.get());
+    audio_.reset();
     gui_.reset();
     ui_.reset();
     world_.reset();

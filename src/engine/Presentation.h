@@ -1,6 +1,6 @@
 #pragma once
 // Presentation: what makes the engine seen and played — the renderer (window or
-// offscreen), input, the UI, the world and the immediate GUI passes — created together
+// offscreen), input, the UI, the world and the immediate GUI passes, and sound — created together
 // and plugged into the engine in frame order.
 
 #include "engine/render/Renderer.h"
@@ -14,6 +14,7 @@ class Input;
 class UiSystem;
 class WorldPass;
 class GuiPass;
+class AudioSystem;
 
 class Presentation {
 public:
@@ -25,6 +26,7 @@ public:
     Renderer& renderer() { return *renderer_; }
     Input& input() { return *input_; }
     UiSystem& ui() { return *ui_; }
+    AudioSystem& audio() { return *audio_; }
 
 private:
     Engine& engine_;
@@ -34,6 +36,7 @@ private:
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<GuiPass> gui_;
     std::unique_ptr<EngineSystem> frameEnd_;
+    std::unique_ptr<AudioSystem> audio_;
 };
 
 } // namespace gild
