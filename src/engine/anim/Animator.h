@@ -3,11 +3,12 @@
 // state machine of bool and trigger parameters.
 //
 //   auto* animator = banner->Add<Animator>();
-//   animator->AddClip(idle);                 // the first clip is the default state
+//   animator->AddClip(idle); // the first clip is the default state
 //   animator->AddClip(show);
-//   animator->AddTransition({.from = "Idle", .to = "Show", .conditions =
-//   {Condition::IsTrue("on")}}); animator->AddTransition({.from = "Show", .to = "Idle", .exitTime
-//   = 1.0f}); animator->SetBool("on", true);           // Show starts in the animator's next frame
+//   animator->AddTransition({.from = "Idle", .to = "Show",
+//                            .conditions = {Condition::IsTrue("on")}});
+//   animator->AddTransition({.from = "Show", .to = "Idle", .exitTime = 1.0f});
+//   animator->SetBool("on", true); // Show starts in the animator's next frame
 //
 // Each state is a clip, named after it. Rules, every frame (OnFrame):
 //   1. the transitions that may fire at the start of the frame are tried, the ones from

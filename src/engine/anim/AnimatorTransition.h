@@ -1,10 +1,11 @@
 #pragma once
 // Transitions between an animator's states, and the conditions they test.
 //
-//   animator->AddTransition({.from = "Idle", .to = "Spin", .conditions =
-//   {Condition::IsTrue("spin")}}); animator->AddTransition({.from = "Spin", .to = "Idle",
-//   .conditions = {Condition::IsFalse("spin")}}); animator->AddTransition({.from =
-//   Animator::kAnyState, .to = "LevelUp",
+//   animator->AddTransition({.from = "Idle", .to = "Spin",
+//                            .conditions = {Condition::IsTrue("spin")}});
+//   animator->AddTransition({.from = "Spin", .to = "Idle",
+//                            .conditions = {Condition::IsFalse("spin")}});
+//   animator->AddTransition({.from = Animator::kAnyState, .to = "LevelUp",
 //                            .conditions = {Condition::Trigger("level")}});
 //   animator->AddTransition({.from = "LevelUp", .to = "Idle", .exitTime = 1.0f});
 

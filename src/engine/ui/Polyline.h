@@ -1,7 +1,7 @@
 #pragma once
 // Polyline: a line through points in the UI, such as a highlighted pay line.
 //
-//   auto* line = UiRect(node)->node().Add<Polyline>();
+//   auto* line = node->Add<Polyline>();
 //   line->points = {{-300, 0}, {-150, 80}, {0, 0}, {150, 80}, {300, 0}};
 //   line->thickness = 8;
 //   line->color = Color::Rgb(0xffd54a);
