@@ -1,9 +1,12 @@
 #include "app/GalleryScene.h"
 
 #include "engine/Engine.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ParticleBurst.h"
+#include "engine/ui/Polyline.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuild.h"
@@ -31,7 +34,25 @@ public:
     }
 };
 
+// A shower of coins over the panel, played by the Collect button.
+ParticleBurst* CoinShower(Node* panel) {
+    Node* n = ui::Group(panel, "Coins", {0, 150}, {10, 10});
+    ParticleBurst* burst = n->AddWith<ParticleBurst>([](ParticleBurst& b) {
+        b.sprites = {Resources::LoadSprite("ui/coin")};
+        b.count = 24;
+        b.size = 36;
+        b.direction = 90;
+        b.spread = 120;
+        b.speed = {300, 520};
+        b.gravity = 900;
+        b.randomAngle = true;
+    });
+    burst->SetEnabled(false); // plays when Collect is pressed
+    return burst;
+}
+
 void Buttons(Node* panel, ClickCounter* counter) {
+    ParticleBurst* shower = CoinShower(panel);
     const char* kinds[] = {"gold", "purple", "green", "red", "blue", "disabled"};
     const char* labels[] = {"Play", "Settings", "Collect", "Quit", "Shop", "Locked"};
     for (int i = 0; i < 6; ++i) {
@@ -44,16 +65,43 @@ void Buttons(Node* panel, ClickCounter* counter) {
         if (i == 0) {
             b->onClick.AddListener(counter, [counter] { counter->Count(); });
         }
+        if (i == 2) {
+            b->onClick.AddListener(shower, [shower] {
+                shower->SetEnabled(true);
+                shower->Play();
+            });
+        }
     }
+}
+
+// The star breathes: a looping scale pulse.
+void Pulse(Node* star) {
+    AnimationClip pulse("Pulse", 1.2f);
+    pulse.SetLoop()
+        .Scale()
+        .Key(0, {1, 1, 1}, Ease::EaseInOut)
+        .Key(0.6f, {1.18f, 1.18f, 1}, Ease::EaseInOut)
+        .Key(1.2f, {1, 1, 1});
+    star->Add<Animator>()->AddClip(pulse);
 }
 
 void Icons(Node* panel) {
     const char* icons[] = {"coin", "gem",    "credit", "gear", "sound_on", "music_on", "lock",
                            "star", "trophy", "gift",   "cart", "calendar", "bell",     "home"};
     for (int i = 0; i < 14; ++i) {
-        ui::Image(panel, icons[i], Art(icons[i]), {-520.0f + 80.0f * static_cast<float>(i), 60},
-                  {56, 56});
+        Image* icon = ui::Image(panel, icons[i], Art(icons[i]),
+                                {-520.0f + 80.0f * static_cast<float>(i), 60}, {56, 56});
+        if (std::string(icons[i]) == "star") {
+            Pulse(&icon->node());
+        }
     }
+    // A win line running through the icons, as the slots draw them.
+    Node* line = ui::Group(panel, "WinLine", {0, 60}, {1100, 80});
+    line->AddWith<Polyline>([](Polyline& p) {
+        p.points = {{-540, -20}, {-300, 25}, {-60, -20}, {180, 25}, {420, -20}, {540, 0}};
+        p.thickness = 6;
+        p.color = Color::Rgb(0xff4d6d).WithAlpha(0.85f);
+    });
 }
 
 void Controls(Node* panel) {
