@@ -38,14 +38,6 @@ bool ParseFloat(const std::string& s, float& out) {
     return ec == std::errc{} && p == end && !s.empty();
 }
 
-// Where a node is on the canvas: the centre of its UI rect, or of its world position.
-Vec2 CentreOf(Node* n) {
-    if (auto* r = n->Get<RectTransform>()) {
-        return r->canvasRect().PointAt({0.5f, 0.5f});
-    }
-    return Camera::MainWorldToCanvas(n->WorldPosition());
-}
-
 std::string Shown(Node* n) {
     if (auto* t = n->Get<Text>()) {
         return t->PlainText();
@@ -61,6 +53,13 @@ std::string Shown(Node* n) {
 }
 
 } // namespace
+
+Vec2 CanvasCentreOf(Node* n) {
+    if (auto* r = n->Get<RectTransform>()) {
+        return r->canvasRect().PointAt({0.5f, 0.5f});
+    }
+    return Camera::MainWorldToCanvas(n->WorldPosition());
+}
 
 Node* NodeAtPath(Engine& engine, const std::string& path) {
     const size_t slash = path.find('/');
@@ -95,7 +94,7 @@ void AddPlayCommands(ScriptRunner& runner, Engine& engine, Presentation& present
             return Fail("click " + a[0] + ": the control is not interactable");
         }
         ui.LayoutAll();
-        const Vec2 p = CentreOf(n);
+        const Vec2 p = CanvasCentreOf(n);
         Node* target = ui.PointerTargetAt(p);
         if (target && target != n) {
             bool inside = false;
@@ -131,7 +130,7 @@ void AddPlayCommands(ScriptRunner& runner, Engine& engine, Presentation& present
             return Fail("drag needs DX DY numbers");
         }
         ui.LayoutAll();
-        const Vec2 p = CentreOf(n);
+        const Vec2 p = CanvasCentreOf(n);
         constexpr int kSteps = 6;
         input.QueuePointer(p, Input::PointerAction::Move);
         input.QueuePointer(p, Input::PointerAction::Down);

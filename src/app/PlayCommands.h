@@ -15,6 +15,7 @@
 //   shot FILE.png          write the next frame, as the player sees it
 
 #include "app/Script.h"
+#include "engine/Math.h"
 
 namespace gild {
 
@@ -22,6 +23,10 @@ class Node;
 class Presentation;
 
 void AddPlayCommands(ScriptRunner& runner, Engine& engine, Presentation& presentation);
+
+/// Where a node is on the canvas: the centre of its UI rect, or its world position seen
+/// through the main camera.
+Vec2 CanvasCentreOf(Node* node);
 
 /// The node at a path from a root ("Canvas/Menu/Play"), hidden or not; nullptr if none.
 Node* NodeAtPath(Engine& engine, const std::string& path);

@@ -1,4 +1,5 @@
 #include "support/EngineFixture.h"
+#include "support/Frames.h"
 
 #include <cstdlib>
 #include <unistd.h>
@@ -41,28 +42,16 @@ void EngineFixture::LoadScene(const std::function<void(Engine&)>& build, int ind
 }
 
 void EngineFixture::RunFrames(int frames, double step) {
-    for (int i = 0; i < frames; ++i) {
-        engine_->RunFrame(step);
-    }
+    RunEngineFrames(*engine_, frames, step);
 }
 
 void EngineFixture::RunFor(double seconds, double step) {
-    const double end = engine_->clock().realNow + seconds - 1e-9;
-    while (engine_->clock().realNow < end) {
-        engine_->RunFrame(step);
-    }
+    RunEngineFor(*engine_, seconds, step);
 }
 
 bool EngineFixture::RunUntil(const std::function<bool()>& done, double timeoutSeconds,
                              double step) {
-    const double end = engine_->clock().realNow + timeoutSeconds;
-    while (!done()) {
-        if (engine_->clock().realNow >= end) {
-            return false;
-        }
-        engine_->RunFrame(step);
-    }
-    return true;
+    return RunEngineUntil(*engine_, done, timeoutSeconds, step);
 }
 
 } // namespace gild::test

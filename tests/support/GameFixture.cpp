@@ -1,4 +1,5 @@
 #include "support/GameFixture.h"
+#include "support/Frames.h"
 
 #include "app/PlayCommands.h"
 #include "engine/Presentation.h"
@@ -48,27 +49,15 @@ void GameFixture::LoadScene(const std::string& indexOrName) {
 }
 
 void GameFixture::RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        engine().RunFrame(kFrame);
-    }
+    RunEngineFrames(engine(), frames, kFrame);
 }
 
 void GameFixture::RunFor(double seconds) {
-    const double end = engine().clock().realNow + seconds - 1e-9;
-    while (engine().clock().realNow < end) {
-        engine().RunFrame(kFrame);
-    }
+    RunEngineFor(engine(), seconds, kFrame);
 }
 
 bool GameFixture::RunUntil(const std::function<bool()>& done, double timeoutSeconds) {
-    const double end = engine().clock().realNow + timeoutSeconds;
-    while (!done()) {
-        if (engine().clock().realNow >= end) {
-            return false;
-        }
-        engine().RunFrame(kFrame);
-    }
-    return true;
+    return RunEngineUntil(engine(), done, timeoutSeconds, kFrame);
 }
 
 Node* GameFixture::At(const std::string& path) {
@@ -85,12 +74,7 @@ void GameFixture::Click(const std::string& path) {
     ASSERT_TRUE(n->activeInHierarchy()) << path << " is hidden";
     UiSystem& ui = runtime_->presentation().ui();
     ui.LayoutAll();
-    Vec2 p;
-    if (auto* r = n->Get<RectTransform>()) {
-        p = r->canvasRect().PointAt({0.5f, 0.5f});
-    } else {
-        p = Camera::MainWorldToCanvas(n->WorldPosition());
-    }
+    const Vec2 p = CanvasCentreOf(n);
     Input& in = runtime_->presentation().input();
     in.QueuePointer(p, Input::PointerAction::Move);
     in.QueuePointer(p, Input::PointerAction::Down);
