@@ -3,6 +3,7 @@
 #include "app/SceneTable.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
+#include "engine/render/Resources.h"
 #include "platform/InstanceLock.h"
 #include "platform/Prefs.h"
 #include "platform/SqlitePrefStore.h"
@@ -75,6 +76,7 @@ std::unique_ptr<GameRuntime> GameRuntime::Open(const RuntimeDef& def, std::strin
     rt->committer_ = std::make_unique<PrefsCommitter>(*rt->store_);
     RendererDef view;
     view.headless = def.headless;
+    view.iconPath = (Resources::AssetsDir() / "ui" / "coin.png").string();
     rt->presentation_ = std::make_unique<Presentation>(*rt->engine_, view);
     // Saved state is committed after everything else of the frame.
     rt->engine_->AddSystem(rt->committer_.get());

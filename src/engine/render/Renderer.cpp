@@ -115,6 +115,12 @@ Renderer::Renderer(const RendererDef& def) {
     OnOutputResized();
     resources_ = std::make_unique<Resources>(*this);
     fonts_ = std::make_unique<FontCache>(*this);
+    if (window_ && !def.iconPath.empty()) {
+        if (SDL_Surface* icon = IMG_Load(def.iconPath.c_str())) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
 }
 
 Renderer::~Renderer() {
