@@ -14,8 +14,8 @@ namespace Vexa {
 std::string DurationText(int32_t seconds);
 
 /// A display value as whole seconds: truncated toward zero; not a number, the infinities
-/// and values outside the 32-bit range give INT32_MIN (as the kit's original platform
-/// converts them).
+/// and values outside the 32-bit range give INT32_MIN, as an x86 conversion does (in C++
+/// such a conversion would be undefined), so infinity shows as "-2147483648S".
 int32_t WholeSeconds(double value);
 
 } // namespace Vexa
