@@ -89,6 +89,33 @@ TEST(NumberFormat, TheGamesCustomPatterns) {
     });
 }
 
+// Every pattern the game uses against a value with a tie, a small whole number and a
+// negative value that rounds to zero (the table in docs/slotkit.md).
+TEST(NumberFormat, PatternsAgainstTheSameValues) {
+    struct Row {
+        const char* pattern;
+        const char* tie;
+        const char* five;
+        const char* negativeTiny;
+    };
+    const Row rows[] = {
+        {"#,##0", "1,235", "5", "-0"},
+        {"#,##0.00", "1,234.50", "5.00", "-0.00"},
+        {"#,##0.0", "1,234.5", "5.0", "-0.0"},
+        {"#0.00", "1234.50", "5.00", "-0.00"},
+        {"##0,0", "1,235", "05", "-00"},
+        {"0", "1235", "5", "-0"},
+        {"N0", "1,234", "5", "-0"},
+        {"", "1234.5", "5", "-0.001"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(FormatNumber(1234.5, r.pattern), r.tie) << r.pattern;
+        EXPECT_EQ(FormatNumber(5.0, r.pattern), r.five) << r.pattern;
+        EXPECT_EQ(FormatNumber(-0.001, r.pattern), r.negativeTiny) << r.pattern;
+    }
+    EXPECT_EQ(gild::FormatComposite("{0:n0}", {1234.5}), "1,234");
+}
+
 // .NET keeps the sign of a negative floating-point number that rounds to zero.
 TEST(NumberFormat, NegativeZeroKeepsItsSign) {
     Check({
