@@ -7,6 +7,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/Prefs.h"
 #include "platform/SqlitePrefStore.h"
+#include "slotkit/VexaUtil.h"
 
 #include <cstdlib>
 
@@ -48,6 +49,8 @@ std::unique_ptr<GameRuntime> GameRuntime::Open(const RuntimeDef& def, std::strin
         exitCode = 2;
         return nullptr;
     }
+    // The slot kit keeps its documents beside the saved state.
+    Vexa::VexaUtil::SetDocumentsDirectory(rt->dataDir_);
     const std::string logFile =
         def.logFile.empty() ? (rt->dataDir_ / "gildmere.log").string() : def.logFile;
     Log::Init(logFile, def.logToStderr);
