@@ -2,6 +2,8 @@
 // (layers first), and faces reaching behind the camera are cut to the view, never drawn
 // with runaway coordinates.
 
+#include "engine/physics3d/BoxCollider.h"
+#include "engine/physics3d/Rigidbody.h"
 #include "engine/view3d/Camera3D.h"
 #include "engine/view3d/MeshRenderer3D.h"
 #include "engine/view3d/View3D.h"
@@ -251,6 +253,50 @@ TEST_F(Cameras, ViewUsesItsCameraOrTheFirstOneBelow) {
     s.camera->node().SetActive(false);
     EXPECT_EQ(s.view->ActiveCamera(), nullptr);
     EXPECT_TRUE(s.view->Triangles().empty());
+}
+
+// A mesh on a falling, spinning body is drawn where the physics puts it each frame.
+TEST_F(Cameras, MeshOnARigidbodyIsDrawnWhereThePhysicsPutsIt) {
+    Scene s;
+    Node* die = nullptr;
+    LoadScene([&](Engine& e) {
+        s = MakeView(e, {0, 0, 10}, {0, 0, 0});
+        die = AddBox(s, "die", {0, 2, 0})->node().parent()->Find("die");
+        die->Add<BoxCollider>();
+        RigidbodyDef spin;
+        spin.angularVelocity = {0, 0, 90};
+        spin.angularDamping = 0;
+        die->Add<Rigidbody>(spin);
+    });
+    RunFrames(1, 0.02);
+    const auto centre = [&] {
+        Vec2 sum;
+        const std::vector<Triangle3D> tris = s.view->Triangles();
+        for (const Triangle3D& t : tris) {
+            for (const Vec2 p : t.points) {
+                sum = sum + p * (1.0f / static_cast<float>(3 * tris.size()));
+            }
+        }
+        return sum;
+    };
+    const Vec2 before = centre();
+    RunFrames(25, 0.02); // half a second: down by about 1.2 units, turned about 45 degrees
+    const Vec2 after = centre();
+    const std::optional<Vec2> expected = s.camera->WorldToCanvas(die->WorldPosition());
+    ASSERT_TRUE(expected);
+    EXPECT_GT(after.y - before.y, 50.0f);
+    EXPECT_NEAR(after.y, expected->y, 3.0f);
+    // Turned 45 degrees about the line of sight, the front face is a diamond: its corners
+    // lie straight above, below and beside the centre.
+    const std::vector<Triangle3D> tris = s.view->Triangles();
+    ASSERT_EQ(tris.size(), 2u);
+    Vec2 top{0, 720};
+    for (const Triangle3D& t : tris) {
+        for (const Vec2 p : t.points) {
+            top = p.y < top.y ? p : top;
+        }
+    }
+    EXPECT_NEAR(top.x, expected->x, 6.0f);
 }
 
 } // namespace
