@@ -9,7 +9,7 @@
 //     die->mesh = Mesh3D::Box();
 //     die->textures = DieBoxTextures(MakeDiceFaces());
 //
-// A mesh is drawn by the nearest View3D on its node or above it (View3D.h); a mesh with
+// A mesh is drawn by the View3D on its node or above it (View3D.h); a mesh with
 // no View3D above it is not drawn.
 
 #include "engine/Behaviour.h"
