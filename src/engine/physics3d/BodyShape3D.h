@@ -4,6 +4,7 @@
 #include "engine/physics3d/Pose3D.h"
 
 #include <btBulletDynamicsCommon.h>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,9 +13,18 @@ namespace gild {
 struct BodyShape3D {
     btCompoundShape compound{false};
     std::vector<std::unique_ptr<btBoxShape>> boxes;
+    std::vector<uint32_t> ids; // the collider of each child shape, by child index
 
-    /// Adds a box of `size` centred on `center` in a collider's node placed at `frame`.
-    void AddBox(const Frame3D& frame, Vec3 center, Vec3 size);
+    /// The compound knows its BodyShape3D (its user pointer), so a contact point's child
+    /// index leads back to the collider.
+    BodyShape3D() { compound.setUserPointer(this); }
+    BodyShape3D(const BodyShape3D&) = delete;
+    BodyShape3D& operator=(const BodyShape3D&) = delete;
+
+    /// Adds collider `id`'s box of `size` centred on `center` in its node placed at `frame`.
+    void AddBox(const Frame3D& frame, Vec3 center, Vec3 size, uint32_t id);
+    /// The collider of child `index` of the shape of `object`; 0 when there is none.
+    static uint32_t ColliderAt(const btCollisionObject& object, int index);
 };
 
 inline btVector3 ToBt(Vec3 v) {

@@ -12,6 +12,7 @@ BoxCollider::~BoxCollider() {
     if (!world_) {
         return;
     }
+    world_->ForgetContacts(id_);
     world_->Detach(*this);
     world_->byId_.erase(id_);
     world_->Leave();
@@ -26,6 +27,7 @@ void BoxCollider::OnEnable() {
 }
 
 void BoxCollider::OnDisable() {
+    world_->ForgetContacts(id_);
     world_->Detach(*this);
 }
 

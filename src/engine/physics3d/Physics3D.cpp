@@ -41,21 +41,9 @@ Obb WorldBox(const BoxCollider& c) {
     return o;
 }
 
-// Runs `hook` on the active, enabled behaviours the node has now, while `live` holds.
-template <class Live, class Hook>
-void OnBehaviours(const Node& node, Live live, Hook hook) {
-    const auto& list = node.behaviours();
-    const size_t count = list.size();
-    for (size_t i = 0; i < count && live(); ++i) {
-        if (list[i]->isActiveAndEnabled()) {
-            hook(*list[i]);
-        }
-    }
-}
-
 } // namespace
 
-void BodyShape3D::AddBox(const Frame3D& frame, Vec3 center, Vec3 size) {
+void BodyShape3D::AddBox(const Frame3D& frame, Vec3 center, Vec3 size, uint32_t id) {
     const Vec3 half = Abs(size.Scaled(frame.scale)) * 0.5f;
     auto box = std::make_unique<btBoxShape>(ToBt(half));
     // Bullet keeps its collision margin inside the box; thin boxes need a thinner one.
@@ -64,6 +52,16 @@ void BodyShape3D::AddBox(const Frame3D& frame, Vec3 center, Vec3 size) {
     const Vec3 at = frame.origin + frame.rotation.Rotate(center.Scaled(frame.scale));
     compound.addChildShape(btTransform(ToBt(frame.rotation), ToBt(at)), box.get());
     boxes.push_back(std::move(box));
+    ids.push_back(id);
+}
+
+uint32_t BodyShape3D::ColliderAt(const btCollisionObject& object, int index) {
+    const auto* shape =
+        static_cast<const BodyShape3D*>(object.getCollisionShape()->getUserPointer());
+    if (!shape || index < 0 || static_cast<size_t>(index) >= shape->ids.size()) {
+        return 0;
+    }
+    return shape->ids[static_cast<size_t>(index)];
 }
 
 // --- the world of an engine ----------------------------------------------------------------
@@ -154,6 +152,7 @@ void Physics3D::CreateBody(Rigidbody& rb) {
 }
 
 void Physics3D::DestroyBody(Rigidbody& rb) {
+    ForgetBodyContacts(rb);
     SetBodyInWorld(rb, false);
     for (size_t i = 0; i < colliders_.size(); ++i) {
         if (colliders_[i]->attached_ == &rb) {
@@ -190,7 +189,7 @@ void Physics3D::RebuildBody(Rigidbody& rb) {
     for (BoxCollider* c : colliders_) {
         if (c->attached_ == &rb && !c->def_.isTrigger) {
             c->frame_ = *FrameInBody3D(c->node(), rb.node());
-            shape->AddBox(c->frame_, c->def_.center, c->def_.size);
+            shape->AddBox(c->frame_, c->def_.center, c->def_.size, c->id_);
             first = first && first->id_ < c->id_ ? first : c;
         }
     }
@@ -267,7 +266,7 @@ void Physics3D::Detach(BoxCollider& c) {
 void Physics3D::BuildOwnBody(BoxCollider& c) {
     c.ownShape_ = std::make_unique<BodyShape3D>();
     c.frame_ = *FrameInBody3D(c.node(), c.node());
-    c.ownShape_->AddBox(c.frame_, c.def_.center, c.def_.size);
+    c.ownShape_->AddBox(c.frame_, c.def_.center, c.def_.size, c.id_);
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &c.ownShape_->compound);
     c.ownPose_ = WorldPose3D(c.node());
     info.m_startWorldTransform = ToBt(c.ownPose_);
@@ -292,9 +291,13 @@ void Physics3D::DestroyOwnBody(BoxCollider& c) {
 
 void Physics3D::StepWorld(float fixedDelta) {
     PlaceMovedNodes();
+    for (Rigidbody* rb : bodies_) {
+        rb->velocityBefore_ = FromBt(rb->body_->getLinearVelocity());
+    }
     world_->stepSimulation(fixedDelta, 0);
     WriteBack();
     CollectOverlaps();
+    CollectSolidContacts();
 }
 
 void Physics3D::PlaceMovedNodes() {
@@ -387,37 +390,6 @@ void Physics3D::CollectOverlaps() {
         }
     }
     std::sort(overlaps_.begin(), overlaps_.end());
-}
-
-void Physics3D::DispatchContacts() {
-    const auto pairs = std::move(overlaps_);
-    overlaps_.clear();
-    for (const auto& [ida, idb] : pairs) {
-        const auto ia = byId_.find(ida);
-        const auto ib = byId_.find(idb);
-        if (ia == byId_.end() || ib == byId_.end()) {
-            continue;
-        }
-        for (int side = 0; side < 2; ++side) {
-            BoxCollider* self = side == 0 ? ia->second : ib->second;
-            BoxCollider* other = side == 0 ? ib->second : ia->second;
-            const auto live = [&] { return Live(self) && Live(other); };
-            if (!live()) {
-                break;
-            }
-            const Rigidbody* rb = self->attached_;
-            const Node* nodes[2] = {&self->node(),
-                                    rb && &rb->node() != &self->node() ? &rb->node() : nullptr};
-            Contact3D touch;
-            touch.collider = other;
-            touch.own = self;
-            for (const Node* n : nodes) {
-                if (n) {
-                    OnBehaviours(*n, live, [&](Behaviour& h) { h.OnTriggerStay3D(touch); });
-                }
-            }
-        }
-    }
 }
 
 } // namespace gild

@@ -23,6 +23,7 @@ void Rigidbody::OnEnable() {
 
 void Rigidbody::OnDisable() {
     if (body_) {
+        world_->ForgetBodyContacts(*this);
         world_->SetBodyInWorld(*this, false);
     }
 }

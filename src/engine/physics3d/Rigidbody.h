@@ -114,6 +114,7 @@ private:
     bool dirty_ = false;   // the compound shape or body type must be rebuilt before the step
     size_t slot_ = 0;
     Pose3D pose_;
+    Vec3 velocityBefore_{}; // at the start of the last step (the speed a collision met)
 };
 
 } // namespace gild
