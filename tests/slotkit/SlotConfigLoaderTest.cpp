@@ -147,14 +147,15 @@ TEST(SlotConfigLoader, AssetResolverLooksForTheSvg) {
     std::filesystem::remove_all(dir);
 }
 
-// The shipped machines load (their pictures arrive with the art) and have every reel
-// weighted; classic has every symbol type.
+// The shipped machines load with every picture they name present in the art, and have
+// every reel weighted; classic has every symbol type.
 TEST(SlotConfigLoader, ShippedMachinesLoad) {
+    const Vexa::PictureResolver art = Vexa::AssetPictureResolver(GILD_ASSETS_SOURCE_DIR);
     for (const char* file : {"classic.json", "scene.json"}) {
         SCOPED_TRACE(file);
         Vexa::SlotEngine engine;
         ASSERT_NO_THROW(Vexa::LoadSlotConfig(std::string(GILD_CONTENT_DIR "/slotkit/") + file,
-                                             engine, AnyPicture));
+                                             engine, art));
     }
     Vexa::SlotEngine classic;
     Vexa::LoadSlotConfig(GILD_CONTENT_DIR "/slotkit/classic.json", classic, AnyPicture);
