@@ -70,11 +70,18 @@ void SlotCard(HomeBuild& b, Node* row, int index, const SlotMachineEntry& machin
         FontFace::SansBold;
 
     Node* lock = ui::Fill(&card->node(), "Lock");
-    Image* shade = lock->AddWith<Image>([](Image& i) { i.color = house::night.WithAlpha(0.55f); });
+    Image* shade = lock->AddWith<Image>([](Image& i) {
+        i.sprite = house::UiArt("card");
+        i.type = Image::Type::Sliced;
+        i.color = house::night.WithAlpha(0.5f);
+    });
     shade->raycastTarget = false;
     house::Icon(lock, "Icon", "lock", {0, 52}, 56);
+    // The spins needed, on a plate that covers the card's "PLAY".
+    Image* plate = ui::Image(lock, "Plate", house::UiArt("tooltip"), {0, -86}, {130, 36}, true);
+    plate->raycastTarget = false;
     const int32_t spins = NewMenuManager::kUnlockTable[static_cast<size_t>(index)].spins;
-    house::Label(lock, "Needs", fmt::format("{} spins", spins), {0, -86}, {130, 28},
+    house::Label(&plate->node(), "Needs", fmt::format("{} spins", spins), {0, 0}, {120, 28},
                  TextRole::Small, house::gold_bright)
         ->font = FontFace::SansBold;
 

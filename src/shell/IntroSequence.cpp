@@ -47,6 +47,10 @@ Routine IntroSequence::Play() {
         }
     }));
     co_await Seconds(2.0);
+    // The menu comes up under the fading intro and can be used at once.
+    if (group) {
+        group->blocksRaycasts = false;
+    }
     co_await StartRoutine(Tween(
         0.8f,
         [this](float t) {

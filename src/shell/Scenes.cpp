@@ -62,6 +62,9 @@ void BuildLaunchScene(Engine& engine) {
     logo->raycastTarget = false;
     Node* loading = BuildLoadingScreen(canvas, "Loading", static_cast<float>(content.launchDelay));
     // The launch scene keeps only the bar of the loading screen: the splash is its picture.
+    // Nothing here takes the pointer: the scene has no controls, and an element under the
+    // pointer when the scene is replaced would stay held by the UI system.
+    loading->Get<Image>()->raycastTarget = false;
     if (Node* bg = loading->Find("Background")) {
         bg->SetActive(false);
     }
