@@ -53,27 +53,45 @@ void Glow(Node* parent, Vec2 at, float size) {
 
 } // namespace
 
-void BuildLaunchScene(Engine& engine) {
-    const ShellContent content = ShellContent::Read();
+namespace {
+
+// The launch screen's pictures: the splash art, the turning glow, the wordmark and the bar.
+void BuildLaunchScreen(Engine& engine, float seconds) {
     Node* canvas = ui::Canvas(engine, "Canvas");
     house::Backdrop(canvas, "Background", "bg_loading");
     Glow(canvas, {0, 60}, 620);
     Image* logo = ui::Image(canvas, "Logo", house::UiArt("logo"), {0, 60}, {600, 197});
     logo->raycastTarget = false;
-    Node* loading = BuildLoadingScreen(canvas, "Loading", static_cast<float>(content.launchDelay));
+    Node* loading = BuildLoadingScreen(canvas, "Loading", seconds);
     // The launch scene keeps only the bar of the loading screen: the splash is its picture.
     // Nothing here takes the pointer: the scene has no controls, and an element under the
     // pointer when the scene is replaced would stay held by the UI system.
     loading->Get<Image>()->raycastTarget = false;
-    if (Node* bg = loading->Find("Background")) {
-        bg->SetActive(false);
+    for (const char* part : {"Background", "Logo"}) {
+        if (Node* n = loading->Find(part)) {
+            n->SetActive(false);
+        }
     }
-    if (Node* l = loading->Find("Logo")) {
-        l->SetActive(false);
-    }
+}
+
+// Builds the launch screen in the first frame. By then the main loop owns the quit
+// signals, so a player who closes the game while its pictures load still gets a clean
+// quit with everything saved; the first frame shows the screen all the same.
+class LaunchScreen : public Behaviour {
+public:
+    float seconds = 3;
+    void OnStart() override { BuildLaunchScreen(node().engine(), seconds); }
+};
+
+} // namespace
+
+void BuildLaunchScene(Engine& engine) {
+    const ShellContent content = ShellContent::Read();
     Node* loader = engine.CreateNode("Loader");
     loader->AddWith<loaad>([&](loaad& l) { l.k = content.launchDelay; });
     loader->Add<Quit>();
+    loader->AddWith<LaunchScreen>(
+        [&](LaunchScreen& s) { s.seconds = static_cast<float>(content.launchDelay); });
 }
 
 void BuildHomeScene(Engine& engine) {
