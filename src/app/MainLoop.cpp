@@ -35,13 +35,12 @@ WallClock::time_point ProcessStart() {
     return start;
 }
 
-namespace {
-
-} // namespace
-
-int RunMainLoop(GameRuntime& runtime, const LoopDef& def, ScriptRunner* script, FrameStats* stats) {
+void InstallQuitSignals() {
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
+}
+
+int RunMainLoop(GameRuntime& runtime, const LoopDef& def, ScriptRunner* script, FrameStats* stats) {
     Engine& engine = runtime.engine();
     auto last = WallClock::now();
     int exitCode = 0;

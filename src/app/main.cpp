@@ -18,6 +18,7 @@ using namespace gild;
 
 int main(int argc, char** argv) {
     ProcessStart();
+    InstallQuitSignals();
     auto parsed = ParseOptions(argc, argv);
     if (auto* exit = std::get_if<ParseExit>(&parsed)) {
         if (!exit->message.empty()) {

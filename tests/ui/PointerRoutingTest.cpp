@@ -205,3 +205,24 @@ TEST_F(PointerRouting, WorldCollidersGetThePointerWhereNoUiIsHit) {
 
 } // namespace
 } // namespace gild::test
+
+namespace gild::test {
+namespace {
+
+TEST_F(PointerRouting, AControlUnderThePointerMayGoAway) {
+    int clicks = 0;
+    Node* canvas = ui::Canvas(engine(), "Canvas");
+    MakeButton(canvas, "Doomed", {0, 0}, &clicks);
+    PressAt(Screen(0, 0)); // hovered and pressed
+    canvas->Destroy();
+    RunFrames(2);
+    ReleaseAt(Screen(0, 0));
+    EXPECT_EQ(clicks, 0);
+    Node* next = ui::Canvas(engine(), "Next");
+    MakeButton(next, "Fresh", {0, 0}, &clicks);
+    TapAt(Screen(0, 0));
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+} // namespace gild::test

@@ -201,6 +201,17 @@ void UiSystem::Deliver(Node* target, const PointerEvent& e, int phase) {
     }
 }
 
+void UiSystem::OnNodeDestroyed(Node& node) {
+    if (hovered_ == &node) {
+        hovered_ = nullptr;
+    }
+    if (pressed_ == &node) {
+        pressed_ = nullptr;
+    }
+    // The draw list is rebuilt every layout; drop what it holds of this node until then.
+    std::erase_if(drawOrder_, [&node](const Drawn& d) { return &d.graphic->node() == &node; });
+}
+
 void UiSystem::DispatchPointer() {
     LayoutAll();
     const Vec2 p = Input::PointerPosition();

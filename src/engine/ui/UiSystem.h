@@ -41,6 +41,8 @@ public:
 
     void DispatchPointer() override;
     void Draw(Renderer& renderer) override;
+    /// Forgets a node the pointer was over or pressed on when it goes.
+    void OnNodeDestroyed(Node& node) override;
 
 private:
     struct Hit {
@@ -48,7 +50,6 @@ private:
     };
     void LayoutNode(Node* n, const class RectTransform* parent, const CanvasRect& parentRect,
                     Vec2 parentSize, Vec2 parentScale);
-    void DrawNode(Node* n, float alpha, Renderer& r);
     void Deliver(Node* target, const PointerEvent& e, int phase);
     std::vector<Node*> Canvases() const;
 

@@ -1,0 +1,48 @@
+#pragma once
+// ShellContent: the values designers tune for the launch and home scenes
+// (content/shell.json) and the build settings the shell reads (content/settings.json).
+//
+// content/shell.json:
+//   "launch": {"k": 3}                    seconds the launch scene shows before home
+//   "areas":  {"casino": 7, ...}          build index each main-menu area opens
+//   "slots":  [{"name", "picture", "scene"}, ...]   the slot menu's seven machines
+// content/settings.json:
+//   "privacy_url": "https://..."          the privacy-policy page (GILD_PRIVACY_URL wins)
+//
+// The folder is $GILD_CONTENT_DIR when set, else this build's source tree. A missing or
+// broken file, or a missing value, logs one error and leaves the built-in value, so the
+// game always starts.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace gild {
+
+struct SlotMachineEntry {
+    std::string name;    ///< shown on the slot menu's card
+    std::string picture; ///< a colour emoji drawn on the card
+    int scene = -1;      ///< the build index the card opens
+};
+
+struct ShellContent {
+    /// loaad.k: seconds from the launch scene's start to the home scene.
+    int launchDelay = 3;
+    /// The privacy-policy address; empty when no build setting names one.
+    std::string privacyUrl;
+    /// Build index of each main-menu area, by its key in "areas".
+    std::map<std::string, int> areas;
+    /// The slot menu's machines, in button order.
+    std::vector<SlotMachineEntry> slots;
+
+    /// The build index of an area, or -1 when the content names none.
+    int AreaScene(const std::string& area) const;
+
+    /// Reads both files (once per call).
+    static ShellContent Read();
+    /// Where content files are read from.
+    static std::filesystem::path ContentDir();
+};
+
+} // namespace gild

@@ -1,0 +1,18 @@
+#include "shell/loaad.h"
+
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+
+namespace gild {
+
+void loaad::OnStart() {
+    Time::SetScale(1.0f);
+    StartRoutine(OpenHome());
+}
+
+Routine loaad::OpenHome() {
+    co_await Seconds(static_cast<double>(k));
+    Scenes::Load(1);
+}
+
+} // namespace gild

@@ -1,0 +1,45 @@
+#pragma once
+// The whole game opened on the home scene, with handles on the menu and its sounds.
+
+#include "engine/Presentation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Selectable.h"
+#include "shell/NewMenuManager.h"
+#include "support/GameFixture.h"
+
+namespace gild::test {
+
+class HomeFixture : public GameFixture {
+protected:
+    /// Builds the home scene and runs its first frame (the menu's start).
+    void OpenHome() {
+        LoadScene("Home");
+        RunFrames(1);
+    }
+    /// Loads the home scene again (a later visit in the same run). The pointer is moved
+    /// off every element first: the UI system keeps the element under the pointer across
+    /// a scene load (see the report on UiSystem), so it must be none.
+    void ReloadHome() {
+        Input& in = runtime().presentation().input();
+        in.QueuePointer({640, 4}, Input::PointerAction::Move);
+        RunFrames(1);
+        LoadScene("Home");
+        RunFrames(1);
+    }
+    /// Runs a button's action as its click would, for buttons that open another scene
+    /// (a click through the pointer would leave the UI system holding the old scene's
+    /// element under the pointer).
+    void Press(const std::string& path) {
+        Button* b = At(path)->Get<Button>();
+        ASSERT_TRUE(b && b->IsInteractable() && b->node().activeInHierarchy()) << path;
+        b->onClick.Invoke();
+        RunFrames(1);
+    }
+    NewMenuManager* Menu() { return At("MenuManager")->Get<NewMenuManager>(); }
+    AudioSource* SourceAt(const std::string& path) { return At(path)->Get<AudioSource>(); }
+    bool Playing(const std::string& path) { return SourceAt(path)->isPlaying(); }
+    bool Shown(const std::string& path) { return At(path)->activeInHierarchy(); }
+};
+
+} // namespace gild::test
