@@ -87,8 +87,9 @@ public:
     virtual void OnDrawGui(Gui&) {}
 
     // --- delayed calls -----------------------------------------------------------------
-    /// Runs `op` on this behaviour after `seconds` of game time (≤ 0: the next frame's
-    /// call phase). T is this behaviour's class or one of its bases.
+    /// Runs `op` on this behaviour after `seconds` of game time. With 0 it runs in the
+    /// coming call phase: this frame's when scheduled before it (in OnFrame, say), the next
+    /// frame's when scheduled while the calls run. T is this behaviour's class or a base.
     template <class T>
     CallId CallLater(void (T::*op)(), float seconds) {
         return Schedule(MakeCallKey(op), Bind(op), seconds, -1.0f);
