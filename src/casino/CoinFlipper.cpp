@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerEvent.h"
 #include "engine/ui/Text.h"
 
 namespace gild {
@@ -134,9 +135,21 @@ void CoinFlipper::AutoBet() {
     FlipCoin();
 }
 
-void CoinFlipper::OnPointerDrag(const PointerEvent&) {
-    // A drag over the coin flips it once; the moves that follow while it spins do nothing.
-    FlipCoin();
+void CoinFlipper::OnPointerDrag(const PointerEvent& e) {
+    Dragged(e);
+}
+
+void CoinFlipper::OnPointerUp(const PointerEvent& e) {
+    Dragged(e);
+}
+
+void CoinFlipper::Dragged(const PointerEvent& e) {
+    // A drag of more than a few pixels over the coin flips it, once: the moves that follow
+    // while it spins do nothing.
+    constexpr float kDragPixels = 12;
+    if ((e.position - e.pressPosition).Length() >= kDragPixels) {
+        FlipCoin();
+    }
 }
 
 } // namespace gild

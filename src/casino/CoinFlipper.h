@@ -48,10 +48,12 @@ public:
     bool flipping() const { return flipping_; }
 
     void OnWake() override;
-    void OnPointerDrag(const struct PointerEvent&) override;
+    void OnPointerDrag(const struct PointerEvent& e) override;
+    void OnPointerUp(const struct PointerEvent& e) override;
 
 private:
     BetField Bet();
+    void Dragged(const PointerEvent& e);
     bool flipping_ = false;
 };
 

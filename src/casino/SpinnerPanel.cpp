@@ -61,7 +61,7 @@ void PayTable(Node* machine) {
               "x" + std::to_string(SpinnerPayTable::kThreeOfAKind[static_cast<size_t>(s)]),
               {x, -30}, {84, 28}, 20, kGold, true);
     }
-    Label(pays, "Pair", "A pair with a 💎 pays x30", {0, -66}, {500, 28}, 18, kCream);
+    Label(pays, "Pair", "A pair with the diamond pays x30", {0, -66}, {500, 28}, 18, kCream);
 }
 
 void Handle(Node* panel, Game4Spinner* spinner, Node* bttns) {
