@@ -74,7 +74,7 @@ TEST_F(HomeMenuTest, ThePrivacyLinkOpensTheBuildSettingsWebAddressOnly) {
 TEST_F(HomeMenuTest, AnAreaNotInTheGameYetOpensComingSoon) {
     OpenHome();
     for (const char* area :
-         {"Casino", "FortuneWheel", "Town", "MiniGames", "Runner", "Balloon", "Shop"}) {
+         {"FortuneWheel", "Town", "MiniGames", "Runner", "Balloon", "Shop"}) {
         Click(std::string("Canvas/Areas/") + area);
         EXPECT_TRUE(Shown("Canvas/ComingSoonPanel")) << area;
         Click("Canvas/ComingSoonPanel/Frame/Body/OK");
@@ -85,7 +85,6 @@ TEST_F(HomeMenuTest, AnAreaNotInTheGameYetOpensComingSoon) {
 }
 
 TEST_F(HomeMenuTest, AnAreaInTheGameOpensThroughTheLoadingScreen) {
-    engine().registry().Add({7, "Casino", {}, [](Engine& e) { e.CreateNode("CasinoHub"); }});
     OpenHome();
     Press("Canvas/Areas/Casino");
     EXPECT_FALSE(Shown("Canvas/ComingSoonPanel"));

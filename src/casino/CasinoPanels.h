@@ -1,0 +1,31 @@
+#pragma once
+// The builders of the hub's game panels, called by BuildCasino. Each returns the panel's
+// root node (hidden) and wires its controls to its game's behaviours.
+
+#include "casino/CasinoUi.h"
+
+namespace gild {
+
+class Engine;
+class GameManager;
+class NeedleCollider;
+class Node;
+class Spinner;
+class SoundManager;
+
+/// Fills the hub's per-game labels from a panel's header and wires its back and sound
+/// buttons (game 1 to 4).
+void WireHeader(GameManager& hub, SoundManager& sound, int game, const casino_ui::Header& h);
+
+/// The colour wheel in the world: the turning wheel with its named segments, its rim, hub
+/// and the needle. Returned hidden; the wheel's panel shows it while it is open.
+Node* BuildWheelWorld(Engine& engine, Spinner*& spinner, NeedleCollider*& needle);
+/// The wheel's rim, hub cap and pointer, on the world of BuildWheelWorld.
+void AddWheelArt(Node* world);
+
+Node* BuildWheelPanel(Engine& engine, Node* canvas, GameManager& hub, SoundManager& sound);
+Node* BuildCoinPanel(Node* canvas, GameManager& hub, SoundManager& sound);
+Node* BuildDicePanel(Node* canvas, GameManager& hub, SoundManager& sound);
+Node* BuildSpinnerPanel(Node* canvas, GameManager& hub, SoundManager& sound);
+
+} // namespace gild

@@ -1,0 +1,72 @@
+#pragma once
+// Building blocks of the casino's screens, in the house style: the panel header with the
+// level, wallet, gems and players online, the bet row, result dialogs and pop-ups.
+// Scene code only; the behaviours never include this.
+
+#include "engine/Math.h"
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+
+#include <functional>
+#include <string>
+
+namespace gild {
+
+class Button;
+class Image;
+class InputField;
+class Node;
+class Text;
+
+namespace casino_ui {
+
+inline const Color kCream = Color::Rgb(0xFFF4DC);
+inline const Color kDim = Color::Rgb(0xC9B9DA);
+inline const Color kGold = Color::Rgb(0xF2C94C);
+inline const Color kOnGold = Color::Rgb(0x2A1046);
+inline const Color kGem = Color::Rgb(0x6AA6F5);
+inline const Color kNight = Color::Rgb(0x12061F);
+inline const Color kEmerald = Color::Rgb(0x5ADB92);
+inline const Color kRuby = Color::Rgb(0xF05A6E);
+
+/// A picture of the UI kit ("coin") or of the casino's own art ("casino/wheel_rim").
+SpriteRef Art(const std::string& name);
+
+/// A labelled button that runs `action` when clicked.
+Button* ActionButton(Node* parent, const std::string& name, const std::string& kind, Vec2 at,
+                     Vec2 size, const std::string& label, std::function<void()> action,
+                     float fontSize = 24);
+/// A square icon button (button_small with an icon on it).
+Button* IconButton(Node* parent, const std::string& name, const std::string& icon, Vec2 at,
+                   std::function<void()> action);
+/// A label.
+Text* Label(Node* parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size,
+            float fontSize, Color color = kCream, bool bold = false);
+
+/// What a game panel's header holds, for the hub to fill in.
+struct Header {
+    Node* nav = nullptr; // the back button's group
+    Text* level = nullptr;
+    Image* levelBar = nullptr;
+    Text* gold = nullptr;
+    Text* gems = nullptr;
+    Text* online = nullptr;
+    Node* soundOn = nullptr;  // icon shown while sound is on
+    Node* soundOff = nullptr; // icon shown while it is off
+    Button* shop = nullptr;   // the + on the wallet
+    Button* back = nullptr;
+    Button* sound = nullptr;
+};
+/// The strip across the top of a game panel.
+Header GameHeader(Node* panel, const std::string& title);
+
+/// The bet field with minus and plus either side; returns the field.
+InputField* BetFieldRow(Node* parent, Vec2 at, std::function<void()> minus,
+                        std::function<void()> plus);
+
+/// A dimmed full-screen layer with a dialog in it; returns the dialog's node.
+Node* Dialog(Node* parent, const std::string& name, Vec2 at, Vec2 size, const std::string& title,
+             bool dim);
+
+} // namespace casino_ui
+} // namespace gild

@@ -1,0 +1,176 @@
+// The coin flip's panel: the coin at the left, the call and bet controls at the right.
+
+#include "casino/CasinoPanels.h"
+#include "casino/CoinFlipper.h"
+#include "casino/Game2Manager.h"
+#include "casino/GameManager.h"
+#include "casino/SoundManager.h"
+#include "casino/headortailanim.h"
+#include "engine/Node.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Resources.h"
+#include "engine/ui/UiBuild.h"
+
+namespace gild {
+namespace {
+
+using namespace casino_ui;
+
+Animator* CoinAnimator(Node* coin) {
+    const SpriteRef head = Art("casino/coin_head");
+    const SpriteRef tail = Art("casino/coin_tail");
+    AnimationClip spin("Spin", 0.4f);
+    spin.SetLoop()
+        .Scale()
+        .Key(0, {1, 1, 1}, Ease::EaseIn)
+        .Key(0.1f, {0.06f, 1, 1}, Ease::EaseOut)
+        .Key(0.2f, {1, 1, 1}, Ease::EaseIn)
+        .Key(0.3f, {0.06f, 1, 1}, Ease::EaseOut)
+        .Key(0.4f, {1, 1, 1});
+    spin.SpriteFrames("").Key(0, head).Key(0.1f, tail).Key(0.3f, head);
+    spin.Position("")
+        .Key(0, {-250, -10}, Ease::EaseOut)
+        .Key(0.2f, {-250, 40}, Ease::EaseIn)
+        .Key(0.4f, {-250, -10});
+    AnimationClip rest("Rest", 0.1f);
+    rest.Scale().Key(0, {1, 1, 1});
+    rest.Position("").Key(0, {-250, -10});
+    rest.SpriteFrames("").Key(0, head);
+    Animator* anim = coin->Add<Animator>();
+    anim->AddClip(spin);
+    anim->AddClip(rest);
+    return anim;
+}
+
+Animator* Pulse(Node* n) {
+    AnimationClip pulse("Pulse", 1.2f);
+    pulse.SetLoop()
+        .Scale()
+        .Key(0, {1, 1, 1}, Ease::EaseInOut)
+        .Key(0.6f, {1.06f, 1.06f, 1}, Ease::EaseInOut)
+        .Key(1.2f, {1, 1, 1});
+    Animator* a = n->Add<Animator>();
+    a->AddClip(pulse);
+    return a;
+}
+
+Node* Calls(Node* table, CoinFlipper* coin) {
+    Node* calls = ui::Group(table, "Calls", {0, 170}, {480, 110});
+    headortailanim* pulses = calls->Add<headortailanim>();
+    Label(calls, "Label", "YOUR CALL", {0, 62}, {300, 28}, 18, kDim, true);
+    auto call = [&](const char* name, const char* label, const char* art, float x, int side) {
+        Button* b =
+            ActionButton(calls, name, "purple", {x, 0}, {210, 80}, "", [coin, pulses, side] {
+                pulses->onpress();
+                coin->HeadOrTailSelect(side);
+            });
+        ui::Image(&b->node(), "Face", Art(art), {-62, 2}, {56, 56})->raycastTarget = false;
+        Label(&b->node(), "Name", label, {30, 2}, {120, 40}, 26, kCream, true);
+        return Pulse(&b->node());
+    };
+    pulses->anim1 = call("Head", "Head", "casino/coin_head", -115, 1);
+    pulses->anim2 = call("Tail", "Tail", "casino/coin_tail", 115, 2);
+    return calls;
+}
+
+void BetControls(Node* panel, Game2Manager* manager, CoinFlipper* coin) {
+    Label(panel, "BetLabel", "YOUR BET", {0, 70}, {300, 28}, 18, kDim, true);
+    manager->inputField = BetFieldRow(
+        panel, {0, 24}, [coin] { coin->MinusBet(); }, [coin] { coin->PlusBet(); });
+    struct Quick {
+        const char* name;
+        const char* label;
+        void (CoinFlipper::*op)();
+    };
+    const Quick quick[] = {{"Min", "Min", &CoinFlipper::MinInputField},
+                           {"Gold100", "10K", &CoinFlipper::gold100InputField},
+                           {"Gold200", "20K", &CoinFlipper::gold200InputField},
+                           {"Gold300", "30K", &CoinFlipper::gold300InputField}};
+    for (int i = 0; i < 4; ++i) {
+        auto op = quick[i].op;
+        ActionButton(
+            panel, quick[i].name, "purple", {-183.0f + 122.0f * static_cast<float>(i), -54},
+            {112, 60}, quick[i].label, [coin, op] { (coin->*op)(); }, 22);
+    }
+    ActionButton(
+        panel, "Reset", "blue", {-120, -130}, {200, 60}, "Reset", [coin] { coin->ResetGame(); },
+        22);
+    ActionButton(
+        panel, "AutoBet", "green", {120, -130}, {200, 60}, "Quick 200", [coin] { coin->AutoBet(); },
+        22);
+    ActionButton(
+        panel, "Flip", "gold", {0, -214}, {280, 80}, "FLIP", [coin] { coin->FlipCoin(); }, 30);
+}
+
+void Results(Node* table, Game2Manager* manager, CoinFlipper* coin) {
+    Node* win = Dialog(table, "WinScreen", {0, -10}, {480, 320}, "You win!", false);
+    ui::Image(win, "Coin", Art("coin"), {-110, 40}, {64, 64})->raycastTarget = false;
+    manager->scoretext = Label(win, "Amount", "0", {40, 40}, {260, 60}, 44, kGold, true);
+    manager->scoretext->hAlign = HAlign::Left;
+    Label(win, "Line", "A right call pays twice the bet", {0, -30}, {420, 30}, 20, kCream);
+    ActionButton(win, "Continue", "gold", {0, -104}, {240, 68}, "Continue",
+                 [coin] { coin->CloseResult(); });
+    manager->goldScrn = win->parent();
+    manager->goldScrn->SetActive(false);
+
+    Node* lose = Dialog(table, "LoseScreen", {0, -10}, {480, 320}, "No luck", false);
+    Label(lose, "Line", "The coin fell the other way.", {0, 20}, {420, 60}, 22, kCream);
+    ActionButton(lose, "Continue", "gold", {0, -104}, {240, 68}, "Try again",
+                 [coin] { coin->CloseResult(); });
+    coin->losescr = lose->parent();
+    coin->losescr->SetActive(false);
+}
+
+} // namespace
+
+Node* BuildCoinPanel(Node* canvas, GameManager& hub, SoundManager& sound) {
+    Node* panel = ui::Group(canvas, "CoinFlip", {0, 0}, {1280, 720});
+    const Header header = GameHeader(panel, "Coin Flip");
+    WireHeader(hub, sound, 2, header);
+    Game2Manager* manager = panel->Add<Game2Manager>();
+    manager->playerCollectedGold = header.gold;
+
+    ui::Image(panel, "Glow", Art("burst"), {-250, -10}, {460, 460})->color = Color(1, 1, 1, 0.5f);
+    Image* coinImage = ui::Image(panel, "Coin", Art("casino/coin_head"), {-250, -10}, {280, 280});
+    Node* coinNode = &coinImage->node();
+    Animator* anim = CoinAnimator(coinNode);
+    CoinFlipper* coin = coinNode->Add<CoinFlipper>();
+    coin->anim = anim;
+    coin->nav = header.nav;
+    coin->coins[1] =
+        &ui::Image(coinNode, "Head", Art("casino/coin_head"), {0, 0}, {280, 280})->node();
+    coin->coins[2] =
+        &ui::Image(coinNode, "Tail", Art("casino/coin_tail"), {0, 0}, {280, 280})->node();
+    coin->coins[1]->SetActive(false);
+    coin->coins[2]->SetActive(false);
+    Label(panel, "Hint", "Call a side, then flip the coin", {-250, -200}, {480, 30}, 20, kDim)
+        ->shadow = true;
+
+    Node* table = &ui::Image(panel, "Table", Art("panel"), {330, -42}, {540, 570}, true)->node();
+    Node* buttons = ui::Group(table, "BttnsPanel", {0, 0}, {520, 560});
+    Calls(buttons, coin);
+    BetControls(buttons, manager, coin);
+    coin->BttnsPanel = buttons;
+    Results(table, manager, coin);
+    panel->SetActive(false);
+    return panel;
+}
+
+Node* BuildDicePanel(Node* canvas, GameManager& hub, SoundManager& sound) {
+    Node* panel = ui::Group(canvas, "BigOrSmall", {0, 0}, {1280, 720});
+    const Header header = GameHeader(panel, "Big or Small");
+    WireHeader(hub, sound, 3, header);
+    Image* card = ui::Image(panel, "ComingSoon", Art("panel"), {0, -30}, {620, 440}, true);
+    ui::Image(&card->node(), "Dice", Resources::Emoji("🎲", 120), {0, 80}, {120, 120});
+    Label(&card->node(), "Title", "Coming soon", {0, -20}, {500, 56}, 40, kGold, true)->shadow =
+        true;
+    Label(&card->node(), "Body", "The dice table opens soon. Try the other games meanwhile.",
+          {0, -80}, {520, 60}, 22, kCream);
+    GameManager* hubPtr = &hub;
+    ActionButton(&card->node(), "Back", "purple", {0, -160}, {300, 68}, "Back to the games",
+                 [hubPtr] { hubPtr->BackToGames(); });
+    panel->SetActive(false);
+    return panel;
+}
+
+} // namespace gild

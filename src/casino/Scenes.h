@@ -1,0 +1,12 @@
+#pragma once
+// The casino hub scene (scene 7, "Casino"): the game chooser and the panels of the four
+// table games.
+
+namespace gild {
+
+class Engine;
+
+/// Builds the casino hub.
+void BuildCasino(Engine& engine);
+
+} // namespace gild

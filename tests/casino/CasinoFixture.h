@@ -1,0 +1,35 @@
+#pragma once
+// CasinoFixture: the real casino hub scene, headless, with a chosen starting balance.
+
+#include "casino/GameManager.h"
+#include "engine/ui/InputField.h"
+#include "platform/Prefs.h"
+#include "support/GameFixture.h"
+
+namespace gild::test {
+
+class CasinoFixture : public GameFixture {
+protected:
+    /// The balance stored before the hub opens (absent when negative).
+    int startGold = 100000;
+
+    void BeforeOpen() override {
+        if (startGold >= 0) {
+            Prefs::SetInt("NewAllGold", startGold);
+        }
+    }
+    /// Opens the hub, and game `game` (1 to 4) when it is not 0.
+    void OpenCasino(int game = 0) {
+        LoadScene("Casino");
+        RunFrames(2);
+        if (game != 0) {
+            GameManager::instance->SelectGame(game - 1);
+            RunFrames(2);
+        }
+    }
+    int Gold() { return Prefs::GetInt("NewAllGold", -1); }
+    void SetField(InputField* field, const std::string& text) { field->SetText(text); }
+    bool Active(const std::string& path) { return At(path) && At(path)->activeInHierarchy(); }
+};
+
+} // namespace gild::test

@@ -1,0 +1,221 @@
+// The casino hub: which screen it opens on, the saved state it reads and writes, the level
+// bars, the congratulation effect, the sound switch, the loader and the back key.
+
+#include "CasinoFixture.h"
+#include "casino/CasinoFormat.h"
+#include "casino/LevelLoader.h"
+#include "casino/SoundManager.h"
+#include "engine/Scenes.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <gmock/gmock.h>
+
+namespace gild::test {
+namespace {
+
+class Hub : public CasinoFixture {
+protected:
+    std::string TextAt(const std::string& path) { return At(path)->Get<Text>()->text(); }
+};
+
+struct StartCase {
+    const char* name;
+    int gameopen;
+    bool chooser;
+    const char* panel; // the panel shown, or ""
+};
+
+const StartCase kStartCases[] = {
+    {"no_game_open", 0, true, ""},
+    {"wheel_open", 1, false, "Canvas/ColourWheel"},
+    {"coin_open", 2, false, "Canvas/CoinFlip"},
+    {"spinner_open", 4, false, "Canvas/LuckySpinner"},
+};
+
+class HubStart : public Hub, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(HubStart, OpensTheChooserOrTheLastGame) {
+    GameManager::gameopen = GetParam().gameopen;
+    OpenCasino();
+    EXPECT_EQ(Active("Canvas/GameSelect"), GetParam().chooser);
+    for (const char* panel :
+         {"Canvas/ColourWheel", "Canvas/CoinFlip", "Canvas/BigOrSmall", "Canvas/LuckySpinner"}) {
+        EXPECT_EQ(Active(panel), std::string(panel) == GetParam().panel) << panel;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gameopen, HubStart, ::testing::ValuesIn(kStartCases),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(Hub, FirstVisitStoresItsKeysAndShowsGemsAndOnlinePlayers) {
+    OpenCasino(2);
+    EXPECT_EQ(Prefs::GetInt("FirstTimePlaying", 0), 1);
+    EXPECT_EQ(Prefs::GetInt("LastScene", -1), 1);
+    EXPECT_EQ(Prefs::GetInt("ShowShop", -1), 0);
+    EXPECT_EQ(TextAt("Canvas/CoinFlip/Header/Gems/Value"), "0");
+    EXPECT_THAT(TextAt("Canvas/CoinFlip/Header/Online/Text"), ::testing::EndsWith(" online"));
+    EXPECT_EQ(TextAt("Canvas/CoinFlip/Header/Wallet/Value"), "100,000");
+    EXPECT_EQ(GameManager::playerGoldInt, 100000);
+}
+
+TEST_F(Hub, TheMirrorFollowsTheWalletEveryFrame) {
+    OpenCasino();
+    Prefs::SetInt("NewAllGold", 1234567);
+    RunFrames(1);
+    EXPECT_EQ(GameManager::playerGoldInt, 1234567);
+    EXPECT_EQ(TextAt("Canvas/Menu/Wallet/Value"), "1,234,567");
+}
+
+class SavedLevels : public Hub {
+    void BeforeOpen() override {
+        Hub::BeforeOpen();
+        Prefs::SetInt("Game1Level", 3);
+        Prefs::SetFloat("Game1Bar", 0.4f);
+        Prefs::SetInt("Game4Level", 7);
+    }
+};
+
+TEST_F(SavedLevels, TheHubShowsEachGamesSavedLevelAndBar) {
+    OpenCasino(1);
+    EXPECT_EQ(TextAt("Canvas/ColourWheel/Header/Level/Text"), "LEVEL 3");
+    EXPECT_FLOAT_EQ(At("Canvas/ColourWheel/Header/Level/Bar")->Get<Image>()->fillAmount(), 0.4f);
+    EXPECT_EQ(TextAt("Canvas/LuckySpinner/Header/Level/Text"), "LEVEL 7");
+    EXPECT_EQ(TextAt("Canvas/CoinFlip/Header/Level/Text"), "LEVEL 0");
+}
+
+TEST_F(Hub, TenRoundsOfGame3RaiseItsLevelByOne) {
+    OpenCasino();
+    for (int i = 0; i < 9; ++i) {
+        GameManager::instance->Game3Spin();
+    }
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Game3Bar", -1), 0.9f);
+    GameManager::instance->Game3Spin();
+    EXPECT_EQ(TextAt("Canvas/BigOrSmall/Header/Level/Text"), "LEVEL 1");
+    EXPECT_FLOAT_EQ(At("Canvas/BigOrSmall/Header/Level/Bar")->Get<Image>()->fillAmount(), 0.0f);
+    EXPECT_EQ(Prefs::GetInt("Game3Level", -1), 1);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Game3Bar", -1), 0.0f);
+}
+
+TEST_F(Hub, TheCongratulationEffectEndsFiveSecondsAfterTheFirstWin) {
+    OpenCasino();
+    GameManager::instance->CongratsEffectToggle();
+    EXPECT_TRUE(Active("Canvas/Congrats/Title"));
+    RunFor(2.0);
+    GameManager::instance->CongratsEffectToggle();
+    RunFor(2.9);
+    EXPECT_TRUE(Active("Canvas/Congrats/Title"));
+    RunFor(0.2);
+    for (const char* part : {"Glow", "Title", "CoinsLeft", "CoinsRight"}) {
+        EXPECT_FALSE(Active(std::string("Canvas/Congrats/") + part)) << part;
+    }
+}
+
+TEST_F(Hub, TheSoundSwitchStoresTheStateAndSwitchesTheSources) {
+    OpenCasino(1);
+    SoundManager* sound = SoundManager::instance;
+    ASSERT_NE(sound, nullptr);
+    // "sound" never stored: off, and the icons say so.
+    EXPECT_FALSE(sound->musicSource->enabled());
+    EXPECT_TRUE(Active("Canvas/ColourWheel/Header/Sound/Switch/Off"));
+    Click("Canvas/ColourWheel/Header/Sound/Switch");
+    EXPECT_EQ(Prefs::GetInt("sound", -1), 1);
+    for (AudioSource* s : {sound->musicSource, sound->Winmusicsoure, sound->losemusicsource}) {
+        EXPECT_TRUE(s->enabled());
+        EXPECT_FALSE(s->mute());
+    }
+    EXPECT_TRUE(sound->musicSource->isPlaying());
+    EXPECT_TRUE(At("Canvas/CoinFlip/Header/Sound/Switch/Icon")->activeSelf());
+    EXPECT_FALSE(Active("Canvas/ColourWheel/Header/Sound/Switch/Off"));
+    Click("Canvas/ColourWheel/Header/Sound/Switch");
+    EXPECT_EQ(Prefs::GetInt("sound", -1), 0);
+    EXPECT_FALSE(sound->musicSource->enabled());
+    EXPECT_TRUE(Active("Canvas/ColourWheel/Header/Sound/Switch/Off"));
+}
+
+TEST_F(Hub, SoundCallerIgnoresOtherValues) {
+    OpenCasino();
+    for (int v : {0, 3}) {
+        GameManager::instance->SoundCaller(v);
+        EXPECT_FALSE(Prefs::HasKey("sound")) << v;
+    }
+}
+
+struct ProgressCase {
+    float reported;
+    float bar;
+    const char* text;
+};
+
+class LoaderProgress : public ::testing::TestWithParam<ProgressCase> {};
+
+TEST_P(LoaderProgress, BarAndTextFollowTheLoad) {
+    const float bar = LevelLoader::BarFraction(GetParam().reported);
+    EXPECT_NEAR(bar, GetParam().bar, 1e-6);
+    EXPECT_EQ(FormatPercent(bar), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, LoaderProgress,
+                         ::testing::Values(ProgressCase{0.0f, 0.0f, "0%"},
+                                           ProgressCase{0.3f, 0.333333f, "33%"},
+                                           ProgressCase{0.45f, 0.5f, "50%"},
+                                           ProgressCase{0.9f, 1.0f, "100%"},
+                                           ProgressCase{1.0f, 1.0f, "100%"}));
+
+TEST_F(Hub, TheLoaderShowsItsProgressUntilTheSceneChanges) {
+    OpenCasino();
+    ASSERT_TRUE(LevelLoader::instance->LoadLevel(1));
+    EXPECT_TRUE(Active("Canvas/Loader/Screen"));
+    std::vector<std::string> shown;
+    for (int i = 0; i < 10 && Scenes::Active().name == "Casino"; ++i) {
+        const std::string t = TextAt("Canvas/Loader/Screen/Progress");
+        if (shown.empty() || shown.back() != t) {
+            shown.push_back(t);
+        }
+        RunFrames(1);
+    }
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_THAT(std::vector<std::string>(shown.begin(), shown.begin() + 3),
+                ::testing::ElementsAre("0%", "33%", "67%"));
+    EXPECT_EQ(Scenes::Active().name, "Home");
+}
+
+TEST_F(Hub, AShopThatIsNotThereIsSaidAndNothingIsLost) {
+    OpenCasino(1);
+    Click("Canvas/ColourWheel/Header/Wallet/Shop");
+    ASSERT_TRUE(Active("Canvas/ShopPopUp"));
+    Click("Canvas/ShopPopUp/Dialog/Shop");
+    EXPECT_TRUE(Active("Canvas/Notice"));
+    EXPECT_EQ(Scenes::Active().name, "Casino");
+    EXPECT_EQ(Prefs::GetInt("ShowShop", -1), 0);
+}
+
+TEST_F(Hub, TheBackKeyClosesThePopUpThenTheGameThenTheCasino) {
+    OpenCasino(2);
+    GameManager::instance->ShopPopUpToggle(true);
+    Key("Escape");
+    EXPECT_FALSE(Active("Canvas/ShopPopUp"));
+    EXPECT_TRUE(Active("Canvas/CoinFlip"));
+    Key("Escape");
+    EXPECT_TRUE(Active("Canvas/GameSelect"));
+    EXPECT_EQ(GameManager::gameopen, 0);
+    Key("Escape");
+    RunFrames(1);
+    EXPECT_EQ(Scenes::Active().name, "Home");
+}
+
+TEST_F(Hub, LeavingForAnotherSceneKeepsTheOpenGameLeavingHomeForgetsIt) {
+    OpenCasino(2);
+    GameManager::instance->newleve(90);
+    RunFrames(2);
+    EXPECT_EQ(GameManager::gameopen, 2);
+    OpenCasino();
+    EXPECT_TRUE(Active("Canvas/CoinFlip"));
+    GameManager::instance->newleve(1);
+    RunFrames(2);
+    EXPECT_EQ(GameManager::gameopen, 0);
+}
+
+} // namespace
+} // namespace gild::test
