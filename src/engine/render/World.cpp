@@ -102,7 +102,6 @@ void TextMesh::Draw(Renderer& renderer) {
     });
     const Vec2 centre = Camera::MainWorldToCanvas(n.WorldPosition());
     const float angle = n.WorldRotation().ToEuler().z;
-    const float rad = angle * kDegToRad;
     for (const TextLine& line : layout.lines) {
         for (const TextRun& run : line.runs) {
             auto tex = fonts.Run(font, fontPx, run.text);
@@ -111,13 +110,12 @@ void TextMesh::Draw(Renderer& renderer) {
             }
             const float w = static_cast<float>(tex->width()) / renderer.scale();
             const float h = static_cast<float>(tex->height()) / renderer.scale();
-            // Offset of the run's top-left from the centre, y down, before rotation.
+            // The run's top-left before turning, from the centre, y down; the renderer
+            // turns it about the centre.
             const float dx = run.x;
-            const float dy = layout.height * -0.5f + line.y + (style.lineHeight - h) * 0.5f;
-            const Vec2 rotated{dx * std::cos(rad) + dy * std::sin(rad),
-                               -dx * std::sin(rad) + dy * std::cos(rad)};
-            renderer.DrawTexture(*tex, {centre.x + rotated.x, centre.y + rotated.y}, {w, h},
-                                 run.color, angle, centre);
+            const float dy = line.y + (style.lineHeight - h) * 0.5f; // lines are centred already
+            renderer.DrawTexture(*tex, {centre.x + dx, centre.y + dy}, {w, h}, run.color, angle,
+                                 centre);
         }
     }
 }

@@ -99,7 +99,9 @@ void Text::Draw(UiDrawContext& ctx) {
             const float localLeft = -r.pivot.x * box.x + run.x;
             const float localTop =
                 (1 - r.pivot.y) * box.y - line.y - (lineH - h / std::max(scale.y, 1e-6f)) * 0.5f;
-            const Vec2 topLeft = ctx.rect.LocalToCanvas({localLeft, localTop});
+            // Where the run's corner is before turning; the renderer turns it about the
+            // element's pivot.
+            const Vec2 topLeft{r.position.x + localLeft * scale.x, r.position.y - localTop * scale.y};
             // Runs carry their own colours; tints and fades come on top.
             const Color c = run.color * ctx.tint;
             if (shadow) {
