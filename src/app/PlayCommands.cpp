@@ -61,6 +61,18 @@ Vec2 CanvasCentreOf(Node* n) {
     return Camera::MainWorldToCanvas(n->WorldPosition());
 }
 
+void QueueDrag(Input& input, Vec2 from, Vec2 delta, int steps) {
+    input.QueuePointer(from, Input::PointerAction::Move);
+    input.QueuePointer(from, Input::PointerAction::Down);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        // Each move gets a frame of its own, so each shows as a drag event.
+        input.QueuePointer(from + delta * t, Input::PointerAction::Move);
+        input.QueueIdleFrame();
+    }
+    input.QueuePointer(from + delta, Input::PointerAction::Up);
+}
+
 Node* NodeAtPath(Engine& engine, const std::string& path) {
     const size_t slash = path.find('/');
     const std::string rootName = path.substr(0, slash);
@@ -130,17 +142,8 @@ void AddPlayCommands(ScriptRunner& runner, Engine& engine, Presentation& present
             return Fail("drag needs DX DY numbers");
         }
         ui.LayoutAll();
-        const Vec2 p = CanvasCentreOf(n);
         constexpr int kSteps = 6;
-        input.QueuePointer(p, Input::PointerAction::Move);
-        input.QueuePointer(p, Input::PointerAction::Down);
-        for (int i = 1; i <= kSteps; ++i) {
-            const float t = static_cast<float>(i) / kSteps;
-            // Each move gets a frame of its own, so each shows as a drag event.
-            input.QueuePointer({p.x + dx * t, p.y + dy * t}, Input::PointerAction::Move);
-            input.QueueIdleFrame();
-        }
-        input.QueuePointer({p.x + dx, p.y + dy}, Input::PointerAction::Up);
+        QueueDrag(input, CanvasCentreOf(n), {dx, dy}, kSteps);
         return Frames(kSteps + 4);
     });
     runner.Add("key", 1, 1, [&input](const Args& a) {

@@ -21,12 +21,17 @@ namespace gild {
 
 class Node;
 class Presentation;
+class Input;
 
 void AddPlayCommands(ScriptRunner& runner, Engine& engine, Presentation& presentation);
 
 /// Where a node is on the canvas: the centre of its UI rect, or its world position seen
 /// through the main camera.
 Vec2 CanvasCentreOf(Node* node);
+
+/// Queues a drag as a hand makes it: press at `from`, move by `delta` (canvas pixels) in
+/// `steps` frames, release. Takes steps + 3 frames.
+void QueueDrag(Input& input, Vec2 from, Vec2 delta, int steps = 6);
 
 /// The node at a path from a root ("Canvas/Menu/Play"), hidden or not; nullptr if none.
 Node* NodeAtPath(Engine& engine, const std::string& path);

@@ -93,6 +93,17 @@ TEST_F(CoinFlip, CallingASideResetsTheFieldAndTheNextFlipTakesWhatItSays) {
     EXPECT_EQ(Gold(), before + 100);
 }
 
+TEST_F(CoinFlip, DraggingTheCoinFlipsItOnceAndATapDoesNot) {
+    OpenCasino(2);
+    Click("Canvas/CoinFlip/Table/BttnsPanel/Calls/Tail");
+    const int before = Gold();
+    Click("Canvas/CoinFlip/Coin");
+    EXPECT_FALSE(coin()->flipping()) << "a tap on the coin is not a flip";
+    Drag("Canvas/CoinFlip/Coin", {0, -150});
+    ASSERT_TRUE(coin()->flipping());
+    EXPECT_EQ(Gold(), before - 100) << "one flip charged, however many moves the drag made";
+}
+
 class PoorCoin : public CoinFlip {
     void BeforeOpen() override {
         startGold = 150;

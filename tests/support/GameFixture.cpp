@@ -1,5 +1,4 @@
 #include "support/GameFixture.h"
-#include "support/Frames.h"
 
 #include "app/PlayCommands.h"
 #include "engine/Presentation.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 #include "support/EngineFixture.h"
+#include "support/Frames.h"
 
 namespace gild::test {
 
@@ -80,6 +80,18 @@ void GameFixture::Click(const std::string& path) {
     in.QueuePointer(p, Input::PointerAction::Down);
     in.QueuePointer(p, Input::PointerAction::Up);
     RunFrames(3);
+}
+
+void GameFixture::Drag(const std::string& path, Vec2 delta) {
+    Node* n = At(path);
+    if (!n) {
+        return;
+    }
+    ASSERT_TRUE(n->activeInHierarchy()) << path << " is hidden";
+    runtime_->presentation().ui().LayoutAll();
+    constexpr int kSteps = 6;
+    QueueDrag(runtime_->presentation().input(), CanvasCentreOf(n), delta, kSteps);
+    RunFrames(kSteps + 3);
 }
 
 void GameFixture::Key(const std::string& name) {

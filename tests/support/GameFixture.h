@@ -43,6 +43,9 @@ protected:
     /// Presses and releases at the node's centre through the real pointer routing, and
     /// runs the frames that takes. Fails the test when the node is hidden or covered.
     void Click(const std::string& path);
+    /// Presses at the node's centre, moves by `delta` canvas pixels over a few frames and
+    /// releases, as a hand drags.
+    void Drag(const std::string& path, Vec2 delta);
     /// Presses and releases a key ("Escape").
     void Key(const std::string& name);
     /// Types text into the focused field.

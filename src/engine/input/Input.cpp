@@ -197,8 +197,8 @@ void Input::PollInput() {
     bool transition = false;
     while (!queue_.empty()) {
         const Event& e = queue_.front();
-        const bool isTransition =
-            (e.kind == Event::Pointer && e.action != PointerAction::Move) || e.kind == Event::Key;
+        const bool isTransition = (e.kind == Event::Pointer && e.action != PointerAction::Move) ||
+                                  e.kind == Event::Key || e.kind == Event::Idle;
         if (isTransition && transition) {
             break;
         }
