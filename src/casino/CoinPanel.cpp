@@ -143,7 +143,8 @@ Node* BuildCoinPanel(Node* canvas, GameManager& hub, SoundManager& sound) {
         &ui::Image(coinNode, "Tail", Art("casino/coin_tail"), {0, 0}, {280, 280})->node();
     coin->coins[1]->SetActive(false);
     coin->coins[2]->SetActive(false);
-    Label(panel, "Hint", "Call a side, then flip the coin or drag it", {-250, -200}, {480, 30}, 20, kDim)
+    Label(panel, "Hint", "Call a side, then flip the coin or drag it", {-250, -200}, {480, 30}, 20,
+          kDim)
         ->shadow = true;
 
     Node* table = &ui::Image(panel, "Table", Art("panel"), {330, -42}, {540, 570}, true)->node();

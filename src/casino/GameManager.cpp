@@ -1,7 +1,6 @@
 #include "casino/GameManager.h"
 
 #include "casino/CasinoFormat.h"
-#include "casino/CasinoKeys.h"
 #include "casino/LevelLoader.h"
 #include "casino/SoundManager.h"
 #include "casino/Spinner.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "platform/Prefs.h"
+#include "shell/SavedKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,24 +44,24 @@ void GameManager::OnStart() {
     if (!reopen) {
         gameopen = 0;
     }
-    gems = Prefs::GetInt(casino_keys::kGems, casino_keys::kGemsDefault);
+    gems = saved::Get(saved::Gems, 0);
     for (Text* t : GemsText) {
         if (t) {
             t->SetText(FormatGold(gems));
         }
     }
     GamesLevel.fill(0);
-    Prefs::SetInt(casino_keys::kLastScene, casino_keys::kLastSceneHub);
+    saved::Set(saved::LastScene, 1);
     if (!instance) {
         instance = this;
     }
     levelsystem();
-    Prefs::SetInt(casino_keys::kShowShop, 0);
+    saved::Set(saved::ShowShop, 0);
     if (inputField) {
         inputField->SetText("100");
     }
-    if (Prefs::GetInt(casino_keys::kFirstTimePlaying, 0) != 1) {
-        Prefs::SetInt(casino_keys::kFirstTimePlaying, 1);
+    if (saved::Get(saved::FirstTimePlaying, 0) != 1) {
+        saved::Set(saved::FirstTimePlaying, 1);
     }
     MirrorGold();
     playeronline = Random::Range(10, 500);
@@ -94,7 +94,7 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::MirrorGold() {
-    playerGoldInt = Prefs::GetInt(casino_keys::kGold, casino_keys::kGoldDefault);
+    playerGoldInt = saved::Get(saved::NewAllGold, saved::NewAllGold.casinoHub);
     const std::string gold = FormatGold(playerGoldInt);
     for (Text* t : goldTexts) {
         if (t && t->text() != gold) {
@@ -174,7 +174,7 @@ void GameManager::GotoShop() {
         ShowNotice("The coin shop is closed today");
         return;
     }
-    Prefs::SetInt(casino_keys::kShowShop, 1);
+    saved::Set(saved::ShowShop, 1);
 }
 
 void GameManager::newleve(int l) {
@@ -196,8 +196,8 @@ void GameManager::rewardpanelOff() {
 
 void GameManager::levelsystem() {
     for (int n = 1; n <= 4; ++n) {
-        GamesLevel[n] = Prefs::GetInt(casino_keys::GameLevel(n), casino_keys::kGameLevelDefault);
-        ShowLevel(n, Prefs::GetFloat(casino_keys::GameBar(n), casino_keys::kGameBarDefault));
+        GamesLevel[n] = saved::Get(saved::GameLevel, n, 0);
+        ShowLevel(n, saved::Get(saved::GameBar, n, 0.0f));
     }
 }
 
@@ -215,18 +215,17 @@ void GameManager::AdvanceLevel(int game) {
         return;
     }
     // Counted in tenths so that ten rounds always fill the bar, whatever float sums give.
-    const float saved = Prefs::GetFloat(casino_keys::GameBar(game), casino_keys::kGameBarDefault);
+    const float saved = saved::Get(saved::GameBar, game, 0.0f);
     const long tenths = std::lround(std::clamp(saved, 0.0f, 1.0f) * 10.0f) + 1;
     if (tenths < 10) {
         const float fill = static_cast<float>(tenths) / 10.0f;
-        Prefs::SetFloat(casino_keys::GameBar(game), fill);
+        saved::Set(saved::GameBar, game, fill);
         ShowLevel(game, fill);
         return;
     }
-    GamesLevel[game] =
-        Prefs::GetInt(casino_keys::GameLevel(game), casino_keys::kGameLevelDefault) + 1;
-    Prefs::SetInt(casino_keys::GameLevel(game), GamesLevel[game]);
-    Prefs::SetFloat(casino_keys::GameBar(game), 0.0f);
+    GamesLevel[game] = saved::Get(saved::GameLevel, game, 0) + 1;
+    saved::Set(saved::GameLevel, game, GamesLevel[game]);
+    saved::Set(saved::GameBar, game, 0.0f);
     ShowLevel(game, 0.0f);
 }
 

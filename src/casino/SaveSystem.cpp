@@ -1,8 +1,8 @@
 #include "casino/SaveSystem.h"
 
-#include "casino/CasinoKeys.h"
 #include "platform/Prefs.h"
 #include "platform/Wallet.h"
+#include "shell/SavedKeys.h"
 
 namespace gild {
 
@@ -21,11 +21,11 @@ void SaveSystem::OnDestroy() {
 }
 
 void SaveSystem::AddGold(int n) {
-    Prefs::SetInt(casino_keys::kPlayerGold, Wallet::Add(ReadGold(), n));
+    saved::Set(saved::PlayerGold, Wallet::Add(ReadGold(), n));
 }
 
 int SaveSystem::ReadGold() {
-    return Prefs::GetInt(casino_keys::kPlayerGold, 0);
+    return saved::Get(saved::PlayerGold, 0);
 }
 
 } // namespace gild

@@ -1,9 +1,9 @@
 #include "casino/SoundManager.h"
 
-#include "casino/CasinoKeys.h"
 #include "engine/Node.h"
 #include "engine/audio/AudioSource.h"
 #include "platform/Prefs.h"
+#include "shell/SavedKeys.h"
 
 namespace gild {
 
@@ -13,7 +13,7 @@ void SoundManager::OnStart() {
     if (!instance) {
         instance = this;
     }
-    Switch(Prefs::GetInt(casino_keys::kSound, casino_keys::kSoundDefault) == 1);
+    Switch(saved::Get(saved::sound, 0) == 1);
     if (on_) {
         GameBgSound();
     }
@@ -26,7 +26,7 @@ void SoundManager::OnDestroy() {
 }
 
 void SoundManager::PlaySound() {
-    Prefs::SetInt(casino_keys::kSound, 1);
+    saved::Set(saved::sound, 1);
     Switch(true);
     if (musicSource && !musicSource->isPlaying()) {
         GameBgSound();
@@ -34,7 +34,7 @@ void SoundManager::PlaySound() {
 }
 
 void SoundManager::MuteSound() {
-    Prefs::SetInt(casino_keys::kSound, 0);
+    saved::Set(saved::sound, 0);
     Switch(false);
 }
 
