@@ -73,8 +73,7 @@ TEST_F(HomeMenuTest, ThePrivacyLinkOpensTheBuildSettingsWebAddressOnly) {
 
 TEST_F(HomeMenuTest, AnAreaNotInTheGameYetOpensComingSoon) {
     OpenHome();
-    for (const char* area :
-         {"FortuneWheel", "Town", "MiniGames", "Runner", "Balloon", "Shop"}) {
+    for (const char* area : {"FortuneWheel", "Town", "MiniGames", "Runner", "Balloon", "Shop"}) {
         Click(std::string("Canvas/Areas/") + area);
         EXPECT_TRUE(Shown("Canvas/ComingSoonPanel")) << area;
         Click("Canvas/ComingSoonPanel/Frame/Body/OK");

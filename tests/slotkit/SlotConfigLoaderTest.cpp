@@ -154,8 +154,8 @@ TEST(SlotConfigLoader, ShippedMachinesLoad) {
     for (const char* file : {"classic.json", "scene.json"}) {
         SCOPED_TRACE(file);
         Vexa::SlotEngine engine;
-        ASSERT_NO_THROW(Vexa::LoadSlotConfig(std::string(GILD_CONTENT_DIR "/slotkit/") + file,
-                                             engine, art));
+        ASSERT_NO_THROW(
+            Vexa::LoadSlotConfig(std::string(GILD_CONTENT_DIR "/slotkit/") + file, engine, art));
     }
     Vexa::SlotEngine classic;
     Vexa::LoadSlotConfig(GILD_CONTENT_DIR "/slotkit/classic.json", classic, AnyPicture);

@@ -1,4 +1,5 @@
 #include "support/EngineFixture.h"
+
 #include "support/Frames.h"
 
 #include <cstdlib>

@@ -22,8 +22,8 @@ inline void RunEngineFor(Engine& engine, double seconds, double step) {
 }
 
 /// Frames until `done` holds; false when `timeoutSeconds` of real time pass first.
-inline bool RunEngineUntil(Engine& engine, const std::function<bool()>& done,
-                           double timeoutSeconds, double step) {
+inline bool RunEngineUntil(Engine& engine, const std::function<bool()>& done, double timeoutSeconds,
+                           double step) {
     const double end = engine.clock().realNow + timeoutSeconds;
     while (!done()) {
         if (engine.clock().realNow >= end) {

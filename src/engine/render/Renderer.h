@@ -55,7 +55,7 @@ struct RendererDef {
     int windowHeight = 720;
     std::string title = "Gildmere Casino";
     bool preferSoftware = false; // skip the GPU renderer
-    std::string iconPath; // PNG shown as the window icon (optional)
+    std::string iconPath;        // PNG shown as the window icon (optional)
 };
 
 class Renderer : public EngineSystem {

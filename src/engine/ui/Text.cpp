@@ -101,7 +101,8 @@ void Text::Draw(UiDrawContext& ctx) {
                 (1 - r.pivot.y) * box.y - line.y - (lineH - h / std::max(scale.y, 1e-6f)) * 0.5f;
             // Where the run's corner is before turning; the renderer turns it about the
             // element's pivot.
-            const Vec2 topLeft{r.position.x + localLeft * scale.x, r.position.y - localTop * scale.y};
+            const Vec2 topLeft{r.position.x + localLeft * scale.x,
+                               r.position.y - localTop * scale.y};
             // Runs carry their own colours; tints and fades come on top.
             const Color c = run.color * ctx.tint;
             if (shadow) {
