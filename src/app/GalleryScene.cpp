@@ -10,14 +10,16 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuild.h"
+#include "shell/HouseStyle.h"
 
 #include <fmt/format.h>
 
 namespace gild {
 namespace {
 
-const Color kGold = Color::Rgb(0xf5c542);
-const Color kCream = Color::Rgb(0xfff4d6);
+// The house palette, so the gallery shows the colours every screen uses.
+constexpr Color kGold = house::gold_bright;
+constexpr Color kCream = house::cream;
 
 SpriteRef Art(const std::string& name) {
     return Resources::LoadSprite("ui/" + name);

@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
+#include "shell/HouseStyle.h"
 
 #include <functional>
 #include <string>
@@ -20,14 +21,15 @@ class Text;
 
 namespace casino_ui {
 
-inline const Color kCream = Color::Rgb(0xFFF4DC);
-inline const Color kDim = Color::Rgb(0xC9B9DA);
-inline const Color kGold = Color::Rgb(0xF2C94C);
-inline const Color kOnGold = Color::Rgb(0x2A1046);
-inline const Color kGem = Color::Rgb(0x6AA6F5);
-inline const Color kNight = Color::Rgb(0x12061F);
-inline const Color kEmerald = Color::Rgb(0x5ADB92);
-inline const Color kRuby = Color::Rgb(0xF05A6E);
+// The casino's names for colours of the house palette.
+inline constexpr Color kCream = house::cream;
+inline constexpr Color kDim = house::text_dim;
+inline constexpr Color kGold = house::gold_bright;
+inline constexpr Color kOnGold = house::text_on_gold;
+inline constexpr Color kGem = house::sapphire_light;
+inline constexpr Color kNight = house::night;
+inline constexpr Color kEmerald = house::emerald_light;
+inline constexpr Color kRuby = house::ruby_light;
 
 /// A picture of the UI kit ("coin") or of the casino's own art ("casino/wheel_rim").
 SpriteRef Art(const std::string& name);

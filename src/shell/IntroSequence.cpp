@@ -35,7 +35,7 @@ Routine IntroSequence::Play() {
                 logo->localScale = {s, s, 1};
             }
         },
-        Easing::OutBack));
+        Ease::EaseOutBack));
     if (coins) {
         coins->SetEnabled(true);
         coins->Play();
@@ -58,7 +58,7 @@ Routine IntroSequence::Play() {
                 group->alpha = 1.0f - t;
             }
         },
-        Easing::InOut));
+        Ease::EaseInOut));
     node().SetActive(false);
 }
 

@@ -26,7 +26,7 @@ Routine SplashShine::Play() {
                 sweep->localPosition.x = -900.0f + 1800.0f * t;
             }
         },
-        Easing::Linear));
+        Ease::Linear));
     if (group) {
         group->alpha = 0;
     }

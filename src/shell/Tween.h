@@ -8,21 +8,13 @@
 // state always holds even when a frame is long.
 
 #include "engine/Routine.h"
+#include "engine/anim/Ease.h"
 
 #include <functional>
 
 namespace gild {
 
-enum class Easing {
-    Linear,
-    Out,     ///< fast start, gentle stop
-    InOut,   ///< gentle at both ends
-    OutBack, ///< overshoots a little and settles (a pop)
-};
-
-/// Progress `t` (0..1) through an easing curve.
-float Eased(Easing easing, float t);
-
-Routine Tween(float seconds, std::function<void(float)> apply, Easing easing = Easing::Out);
+/// `ease` shapes the progress (see engine/anim/Ease.h).
+Routine Tween(float seconds, std::function<void(float)> apply, Ease ease = Ease::EaseOut);
 
 } // namespace gild

@@ -29,11 +29,10 @@ TrackProperty PropertyNamed(const std::string& name) {
 }
 
 Ease EaseNamed(const std::string& name) {
-    static const std::map<std::string, Ease> names{{"linear", Ease::Linear},
-                                                   {"step", Ease::Step},
-                                                   {"easeIn", Ease::EaseIn},
-                                                   {"easeOut", Ease::EaseOut},
-                                                   {"easeInOut", Ease::EaseInOut}};
+    static const std::map<std::string, Ease> names{
+        {"linear", Ease::Linear},       {"step", Ease::Step},
+        {"easeIn", Ease::EaseIn},       {"easeOut", Ease::EaseOut},
+        {"easeInOut", Ease::EaseInOut}, {"easeOutBack", Ease::EaseOutBack}};
     const auto it = names.find(name);
     if (it == names.end()) {
         throw BadClip("unknown ease '" + name + "'");

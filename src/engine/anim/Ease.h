@@ -4,11 +4,12 @@
 namespace gild {
 
 enum class Ease {
-    Linear,    // constant speed (the default)
-    Step,      // holds the key's value until the next key, then jumps
-    EaseIn,    // starts slowly, ends fast (quadratic)
-    EaseOut,   // starts fast, ends slowly (quadratic)
-    EaseInOut, // slow at both ends (smoothstep)
+    Linear,      // constant speed (the default)
+    Step,        // holds the key's value until the next key, then jumps
+    EaseIn,      // starts slowly, ends fast (quadratic)
+    EaseOut,     // starts fast, ends slowly (quadratic)
+    EaseInOut,   // slow at both ends (smoothstep)
+    EaseOutBack, // overshoots a little past the end and settles back (a pop)
 };
 
 /// The eased fraction for a linear fraction `t` in 0..1 (values outside are clamped).
