@@ -17,6 +17,20 @@ constexpr int kMaxPrecision = 99;
 constexpr int kGroupSize = 3;
 constexpr std::string_view kPerMille = "\xE2\x80\xB0"; // U+2030 in UTF-8
 
+// Literal text in a pattern, just after its opening `ch`: up to the matching quote for
+// ' and ", the next character for a backslash. Moves `src` past it.
+std::string_view TakeLiteral(std::string_view f, size_t& src, char ch) {
+    const size_t start = src;
+    if (ch == '\\') {
+        src = std::min(src + 1, f.size());
+        return f.substr(start, src - start);
+    }
+    const size_t close = f.find(ch, start);
+    const size_t end = close == std::string_view::npos ? f.size() : close;
+    src = close == std::string_view::npos ? f.size() : close + 1;
+    return f.substr(start, end - start);
+}
+
 // A number as decimal digits: value = 0.d1 d2 d3 ... x 10^scale, no leading or trailing
 // zeros; no digits at all is zero. Floating-point numbers keep the sign of a zero.
 struct Digits {
@@ -186,13 +200,8 @@ size_t FindSection(std::string_view f, int section) {
         switch (ch) {
         case '\'':
         case '"':
-            while (src < f.size() && f[src++] != ch) {
-            }
-            break;
         case '\\':
-            if (src < f.size()) {
-                ++src;
-            }
+            TakeLiteral(f, src, ch);
             break;
         case ';':
             if (--section != 0) {
@@ -263,13 +272,8 @@ SectionShape ReadSection(std::string_view f, size_t src) {
             break;
         case '\'':
         case '"':
-            while (src < f.size() && f[src++] != ch) {
-            }
-            break;
         case '\\':
-            if (src < f.size()) {
-                ++src;
-            }
+            TakeLiteral(f, src, ch);
             break;
         case 'E':
         case 'e':
@@ -411,17 +415,8 @@ std::string FormatCustom(Digits n, std::string_view f) {
             break;
         case '\'':
         case '"':
-            while (src < f.size() && f[src] != ch) {
-                out += f[src++];
-            }
-            if (src < f.size()) {
-                ++src;
-            }
-            break;
         case '\\':
-            if (src < f.size()) {
-                out += f[src++];
-            }
+            out += TakeLiteral(f, src, ch);
             break;
         case 'E':
         case 'e': {
