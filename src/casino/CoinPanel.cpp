@@ -3,6 +3,7 @@
 #include "casino/CasinoPanels.h"
 #include "casino/CoinFlipper.h"
 #include "casino/Game2Manager.h"
+#include "casino/Game3Manager.h"
 #include "casino/GameManager.h"
 #include "casino/SoundManager.h"
 #include "casino/headortailanim.h"
@@ -161,6 +162,9 @@ Node* BuildDicePanel(Node* canvas, GameManager& hub, SoundManager& sound) {
     Node* panel = ui::Group(canvas, "BigOrSmall", {0, 0}, {1280, 720});
     const Header header = GameHeader(panel, "Big or Small");
     WireHeader(hub, sound, 3, header);
+    // The manager keeps the panel's wallet label; the table's bet field, win screen and
+    // face pickers join it when the table is built.
+    panel->Add<Game3Manager>()->playerCollectedGold = header.gold;
     Image* card = ui::Image(panel, "ComingSoon", Art("panel"), {0, -30}, {620, 440}, true);
     ui::Image(&card->node(), "Dice", Resources::Emoji("🎲", 120), {0, 80}, {120, 120});
     Label(&card->node(), "Title", "Coming soon", {0, -20}, {500, 56}, 40, kGold, true)->shadow =
