@@ -1,7 +1,10 @@
 #pragma once
 // CasinoFixture: the real casino hub scene, headless, with a chosen starting balance.
 
+#include "casino/Game4Spinner.h"
 #include "casino/GameManager.h"
+#include "casino/NeedleCollider.h"
+#include "casino/Spinner.h"
 #include "engine/ui/InputField.h"
 #include "platform/Prefs.h"
 #include "support/GameFixture.h"
@@ -10,6 +13,21 @@ namespace gild::test {
 
 class CasinoFixture : public GameFixture {
 protected:
+    /// Each test is a fresh run of the game: the casino's class-wide values start over.
+    void SetUp() override {
+        GameManager::gameopen = 0;
+        GameManager::playerGoldInt = 0;
+        Spinner::ColorSelected.clear();
+        Spinner::reset = 0;
+        Spinner::spinnerstopped = 0;
+        NeedleCollider::onetime = 0;
+        Game4Spinner::holder1ImageIndex = Game4Spinner::holder2ImageIndex =
+            Game4Spinner::holder3ImageIndex = 0;
+        Game4Spinner::num1.clear();
+        Game4Spinner::num2.clear();
+        Game4Spinner::num3.clear();
+        GameFixture::SetUp();
+    }
     /// The balance stored before the hub opens (absent when negative).
     int startGold = 100000;
 

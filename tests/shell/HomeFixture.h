@@ -6,12 +6,20 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
 #include "shell/NewMenuManager.h"
+#include "shell/musicnotdestroy.h"
 #include "support/GameFixture.h"
 
 namespace gild::test {
 
 class HomeFixture : public GameFixture {
 protected:
+    /// Each test is a fresh run of the game: the menu's class-wide values start over.
+    void SetUp() override {
+        NewMenuManager::firsttime = 0;
+        NewMenuManager::fromslot = 0;
+        musicnotdestroy::bgOn = 1;
+        GameFixture::SetUp();
+    }
     /// Builds the home scene and runs its first frame (the menu's start).
     void OpenHome() {
         LoadScene("Home");

@@ -1,5 +1,6 @@
 #include "support/EngineFixture.h"
 
+#include "platform/Prefs.h"
 #include "support/Frames.h"
 
 #include <cstdlib>
@@ -21,6 +22,7 @@ void EngineFixture::SetUp() {
     Log::Init({}, false);
     Log::StartCapture();
     dataDir_ = MakeTempDir("gild-test");
+    Prefs::Install(&prefs_);
     EngineDef def;
     def.seed = kSeed;
     engine_ = std::make_unique<Engine>(def);
@@ -28,6 +30,7 @@ void EngineFixture::SetUp() {
 
 void EngineFixture::TearDown() {
     engine_.reset();
+    Prefs::Install(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // EngineFixture: a fresh engine per test, headless, with a fixed frame step and a fixed
-// seed, and a temporary data directory removed afterwards. Log lines are captured so a
-// test can count them.
+// seed, an empty in-memory saved state, and a temporary data directory removed afterwards.
+// Log lines are captured so a test can count them.
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/MemoryPrefStore.h"
 
 #include <filesystem>
 #include <functional>
@@ -38,6 +39,7 @@ protected:
 
 private:
     std::unique_ptr<Engine> engine_;
+    MemoryPrefStore prefs_; // what Prefs reads and writes during the test
     std::filesystem::path dataDir_;
 };
 
