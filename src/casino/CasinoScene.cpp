@@ -107,7 +107,7 @@ MenuManager* HubMenu(Node* canvas, GameManager& hub) {
 }
 
 void Banner(Node* canvas) {
-    Node* banner = ui::Group(canvas, "Banner", {0, 200}, {520, 84});
+    Node* banner = ui::Group(canvas, "Banner", {-230, 200}, {520, 84});
     ui::Image(banner, "Ribbon", Art("panel_header"), {0, 0}, {520, 84}, true);
     Text* t = Label(banner, "Text", "", {0, 4}, {440, 44}, 28, kCream, true);
     t->bestFit = true;

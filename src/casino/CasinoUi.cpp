@@ -1,6 +1,8 @@
 #include "casino/CasinoUi.h"
 
+#include "casino/RoundCard.h"
 #include "engine/Node.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
@@ -52,7 +54,7 @@ Text* ValueCard(Node* parent, const std::string& name, const std::string& icon, 
     Image* card = ui::Image(parent, name, Art("card"), at, {width, 60}, true);
     ui::Image(&card->node(), "Icon", Art(icon), {-width / 2 + 30, 0}, {44, 44})->raycastTarget =
         false;
-    Text* value = Label(&card->node(), "Value", "0", {14, 1}, {width - 68, 40}, 24, color, true);
+    Text* value = Label(&card->node(), "Value", "0", {22, 1}, {width - 80, 40}, 24, color, true);
     value->hAlign = HAlign::Left;
     value->bestFit = true;
     return value;
@@ -130,6 +132,33 @@ Node* Dialog(Node* parent, const std::string& name, Vec2 at, Vec2 size, const st
     Text* t = Label(&d->node(), "Title", title, {0, size.y / 2}, {340, 44}, 30, kCream, true);
     t->bestFit = true;
     return &d->node();
+}
+
+RoundCard* RoundCardOn(Node* table, const std::string& title, SpriteRef picture,
+                       std::vector<Node*> covers, std::function<std::string()> describe) {
+    Node* card = ui::Group(table, "RoundCard", {0, 0}, {400, 400});
+    ui::Image(card, "Glow", Art("burst"), {0, 70}, {300, 300})->color = Color(1, 1, 1, 0.35f);
+    Image* image = ui::Image(card, "Picture", std::move(picture), {0, 70}, {150, 150});
+    AnimationClip turn("Turn", 1.6f);
+    turn.SetLoop()
+        .Scale()
+        .Key(0, {1, 1, 1}, Ease::EaseInOut)
+        .Key(0.8f, {1.08f, 1.08f, 1}, Ease::EaseInOut)
+        .Key(1.6f, {1, 1, 1});
+    image->node().Add<Animator>()->AddClip(turn);
+    Text* heading = Label(card, "Title", title, {0, -60}, {380, 50}, 36, kGold, true);
+    heading->shadow = true;
+    Text* line = Label(card, "Line", "", {0, -120}, {380, 60}, 22, kCream);
+    RoundCard* round = table->Add<RoundCard>();
+    round->card = card;
+    round->line = line;
+    round->picture = image;
+    round->describe = std::move(describe);
+    card->SetActive(false);
+    for (Node* cover : covers) {
+        round->AddCover(cover);
+    }
+    return round;
 }
 
 } // namespace gild::casino_ui

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace gild {
 
@@ -17,6 +18,7 @@ class Button;
 class Image;
 class InputField;
 class Node;
+class RoundCard;
 class Text;
 
 namespace casino_ui {
@@ -69,6 +71,11 @@ InputField* BetFieldRow(Node* parent, Vec2 at, std::function<void()> minus,
 /// A dimmed full-screen layer with a dialog in it; returns the dialog's node.
 Node* Dialog(Node* parent, const std::string& name, Vec2 at, Vec2 size, const std::string& title,
              bool dim);
+
+/// The card a table shows while its round runs (see RoundCard): a pulsing `picture`,
+/// `title`, and the line `describe` gives. It shows while all of `covers` are hidden.
+RoundCard* RoundCardOn(Node* table, const std::string& title, SpriteRef picture,
+                       std::vector<Node*> covers, std::function<std::string()> describe);
 
 } // namespace casino_ui
 } // namespace gild

@@ -1,5 +1,6 @@
 // The coin flip's panel: the coin at the left, the call and bet controls at the right.
 
+#include "casino/CasinoFormat.h"
 #include "casino/CasinoPanels.h"
 #include "casino/CoinFlipper.h"
 #include "casino/Game2Manager.h"
@@ -154,6 +155,13 @@ Node* BuildCoinPanel(Node* canvas, GameManager& hub, SoundManager& sound) {
     BetControls(buttons, manager, coin);
     coin->BttnsPanel = buttons;
     Results(table, manager, coin);
+    RoundCardOn(table, "In the air…", Art("casino/coin_tail"),
+                {buttons, manager->goldScrn, coin->losescr}, [coin] {
+                    const char* call = coin->userSelected == 1   ? "You called Head"
+                                       : coin->userSelected == 2 ? "You called Tail"
+                                                                 : "No side called";
+                    return std::string(call) + " · bet " + FormatGold(coin->CoinsSelected);
+                });
     panel->SetActive(false);
     return panel;
 }

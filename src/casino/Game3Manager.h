@@ -15,10 +15,10 @@ class Game3Manager : public Behaviour {
 public:
     static Game3Manager* instance;
 
-    InputField* inputField = nullptr;  // the bet field; "1000" when the manager starts
+    InputField* inputField = nullptr; // the bet field; "1000" when the manager starts
     Text* playerCollectedGold = nullptr;
-    Node* goldScrn = nullptr;           // the win screen
-    Text* scoretext = nullptr;          // the win amount on the win screen
+    Node* goldScrn = nullptr;            // the win screen
+    Text* scoretext = nullptr;           // the win amount on the win screen
     Node* dice1SelectionPanel = nullptr; // face picker of die 1
     Node* dice2SelectionPanel = nullptr; // face picker of die 2
     Node* dices = nullptr;               // the dice on the table, hidden while a picker is open

@@ -123,6 +123,9 @@ void GameManager::BackToGames() {
         return;
     }
     Show(Games[gameopen - 1], false);
+    for (Node* n : congratsEffect) {
+        Show(n, false); // the celebration belongs to the game left behind
+    }
     Show(gameselectScrn, true);
     Show(Menu, true);
     gameopen = 0;

@@ -1,6 +1,7 @@
 // The lucky spinner's panel: the machine with three reels, the pay table and the handle at
 // the left, the bet controls at the right.
 
+#include "casino/CasinoFormat.h"
 #include "casino/CasinoPanels.h"
 #include "casino/Game4HandleController.h"
 #include "casino/Game4Manager.h"
@@ -159,6 +160,10 @@ Node* BuildSpinnerPanel(Node* canvas, GameManager& hub, SoundManager& sound) {
     spinner->game4panel = bets;
     Handle(panel, spinner, buttons);
     Results(table, manager, spinner);
+    RoundCardOn(table, "Good luck!", Resources::Emoji("🍀", 150),
+                {bets, buttons, manager->goldScrn, manager->losescr}, [spinner] {
+                    return "The reels are turning · bet " + FormatGold(spinner->CoinsSelected);
+                });
     panel->SetActive(false);
     return panel;
 }

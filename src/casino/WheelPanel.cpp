@@ -1,9 +1,11 @@
 // The colour wheel's panel: the wheel with its needle in the world, and the table at the
 // right with the colour picker, the bet controls and the result screens.
 
+#include "casino/CasinoFormat.h"
 #include "casino/CasinoPanels.h"
 #include "casino/GameManager.h"
 #include "casino/NeedleCollider.h"
+#include "casino/RoundCard.h"
 #include "casino/ShowWith.h"
 #include "casino/SoundManager.h"
 #include "casino/Spinner.h"
@@ -239,6 +241,16 @@ Node* BuildWheelPanel(Engine& engine, Node* canvas, GameManager& hub, SoundManag
     spinner->BetSelectionPanel = BetPanel(table, hub, spinner, layout);
     spinner->ColorSelectionPanel = ColourPicker(table, spinner, layout);
     ResultScreens(table, hub, needle);
+    RoundCard* card = RoundCardOn(
+        table, "Good luck!", Art("casino/chip"),
+        {spinner->BetSelectionPanel, spinner->ColorSelectionPanel, hub.goldScrn, hub.LoseScrn}, {});
+    card->describe = [spinner, card, &layout] {
+        const std::string& colour = Spinner::ColorSelected;
+        const auto tint = layout.colours.find(colour);
+        card->picture->color = tint != layout.colours.end() ? tint->second : house::grey_light;
+        const std::string bet = " · bet " + FormatGold(spinner->CoinsSelected);
+        return (colour.empty() ? std::string("No colour chosen") : colour) + bet;
+    };
     Text* hint = Label(panel, "Hint", "Press Space to spin", {-220, -336}, {400, 30}, 18, kDim);
     hint->shadow = true;
     panel->SetActive(false);

@@ -56,6 +56,7 @@ TEST_P(CoinFlips, ARightCallPaysTwiceTheBet) {
     EXPECT_TRUE(coin()->coins[static_cast<size_t>(c.lands)]->activeSelf());
     EXPECT_EQ(Active("Canvas/CoinFlip/Table/WinScreen"), c.wins);
     EXPECT_EQ(Active("Canvas/CoinFlip/Table/LoseScreen"), !c.wins);
+    EXPECT_FALSE(Active("Canvas/CoinFlip/Table/RoundCard")) << "the result takes its place";
     if (c.wins) {
         EXPECT_EQ(Game2Manager::instance->scoretext->text(), "2,000");
     }
@@ -75,6 +76,9 @@ TEST_F(CoinFlip, FlipsWhileTheCoinSpinsAreIgnored) {
     coin()->FlipCoin();
     ASSERT_TRUE(coin()->flipping());
     RunFor(1.0);
+    EXPECT_TRUE(Active("Canvas/CoinFlip/Table/RoundCard"));
+    EXPECT_EQ(At("Canvas/CoinFlip/Table/RoundCard/Line")->Get<Text>()->text(),
+              "You called Head · bet 500");
     coin()->FlipCoin();
     coin()->AutoBet();
     EXPECT_EQ(Gold(), before - 500);

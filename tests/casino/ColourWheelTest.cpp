@@ -127,6 +127,9 @@ TEST_F(ColourWheel, ARoundWhileTheWheelTurnsIsIgnored) {
     const int before = Gold();
     ASSERT_TRUE(wheel()->Reset());
     RunFrames(5);
+    EXPECT_TRUE(Active(std::string(kTable) + "/RoundCard")) << "the table says what is at stake";
+    EXPECT_EQ(At(std::string(kTable) + "/RoundCard/Line")->Get<Text>()->text(),
+              "No colour chosen · bet 1,000");
     EXPECT_FALSE(wheel()->Reset());
     wheel()->AutoBet();
     Key("Space");

@@ -2,6 +2,7 @@
 // face picker opens in place of the dice.
 
 #include "casino/Game3Manager.h"
+
 #include "engine/Node.h"
 #include "engine/ui/InputField.h"
 #include "support/EngineFixture.h"

@@ -112,6 +112,13 @@ TEST_F(Hub, TheCongratulationEffectEndsFiveSecondsAfterTheFirstWin) {
     }
 }
 
+TEST_F(Hub, LeavingTheGameEndsItsCelebration) {
+    OpenCasino(2);
+    GameManager::instance->CongratsEffectToggle();
+    GameManager::instance->BackToGames();
+    EXPECT_FALSE(Active("Canvas/Congrats/Title"));
+}
+
 TEST_F(Hub, TheSoundSwitchStoresTheStateAndSwitchesTheSources) {
     OpenCasino(1);
     SoundManager* sound = SoundManager::instance;
