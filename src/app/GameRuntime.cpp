@@ -3,6 +3,7 @@
 #include "app/SceneTable.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
+#include "engine/audio/synth/SoundBank.h"
 #include "engine/render/Resources.h"
 #include "platform/InstanceLock.h"
 #include "platform/Prefs.h"
@@ -84,6 +85,11 @@ std::unique_ptr<GameRuntime> GameRuntime::Open(const RuntimeDef& def, std::strin
     // Saved state is committed after everything else of the frame.
     rt->engine_->AddSystem(rt->committer_.get());
     RegisterGameScenes(rt->engine_->registry());
+    if (!def.headless) {
+        // The sounds are made while the launch screen shows, not when a screen first plays
+        // them (a music loop takes a noticeable moment to make).
+        SoundBank::PrepareAll();
+    }
     Log::Info("Gildmere Casino started with data directory {}", rt->dataDir_.string());
     return rt;
 }
@@ -107,6 +113,7 @@ void GameRuntime::Close() {
     engine_->RemoveSystem(committer_.get());
     presentation_.reset();
     engine_.reset();
+    SoundBank::Close(); // stops the sound worker before the program's statics go
     store_->Close();
     Prefs::Install(nullptr);
     Log::Info("Gildmere Casino quit");

@@ -125,7 +125,7 @@ void BuildGamePanels(HomeBuild& b, Node* canvas) {
          "Call heads or tails and flip the golden coin. Guess right and double your bet!",
          "coin_flip", &NewMenuManager::Coingame, &NewMenuManager::CoingameONOFF},
         {"Dicegame", "Big or Small", "🎲",
-         "Shake the cup and bet on the dice: big, small, or the lucky number.", "dice",
+         "Shake the cup and bet on the dice: big above seven, small below it.", "dice",
          &NewMenuManager::Dicegame, &NewMenuManager::DiceGameONOFF},
         {"Slotgame", "Classic Slot", "🎰",
          "Five reels, pay lines, wilds and free spins. Then double up your win on the cards.",

@@ -6,6 +6,7 @@
 #include "AudioTestKit.h"
 #include "engine/audio/AudioFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -187,6 +188,30 @@ TEST_F(SoundBankTest, OpensOtherFoldersAndReportsWhatItCannotUse) {
     EXPECT_GT(Rms(SoundBank::Get("beep")->samples()), 0.1);
     EXPECT_EQ(Peak(SoundBank::Get("hello")->samples()), 0.0) << "a broken line is silence";
     EXPECT_FALSE(SoundBank::Has("click"));
+}
+
+TEST_F(SoundBankTest, SoundsMadeAheadAreTheSoundsMadeOnFirstUse) {
+    const std::vector<std::string> names = SoundBank::Names();
+    std::vector<std::vector<float>> onFirstUse;
+    for (const std::string& name : names) {
+        const auto samples = SoundBank::Get(name)->samples();
+        onFirstUse.emplace_back(samples.begin(), samples.end());
+    }
+    SoundBank::Close();
+    SoundBank::PrepareAll();
+    for (size_t i = 0; i < names.size(); ++i) {
+        const auto ahead = SoundBank::Get(names[i])->samples();
+        EXPECT_TRUE(
+            std::equal(ahead.begin(), ahead.end(), onFirstUse[i].begin(), onFirstUse[i].end()))
+            << names[i];
+    }
+}
+
+TEST_F(SoundBankTest, ClosingWhileSoundsAreMadeAheadStopsTheWorker) {
+    SoundBank::PrepareAll();
+    SoundBank::Close();
+    SoundBank::PrepareAll();
+    EXPECT_GT(SoundBank::Get("click")->frames(), 0) << "the bank opened again and works";
 }
 
 } // namespace

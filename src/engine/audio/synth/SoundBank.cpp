@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <map>
 #include <optional>
+#include <thread>
 
 namespace gild {
 namespace {
@@ -15,13 +17,19 @@ namespace {
 struct Entry {
     std::optional<synth::SoundDef> def; // none: a speech line
     std::filesystem::path wav;
-    AudioClipPtr clip; // made on first use
+    AudioClipPtr clip;                      // made on first use
+    std::shared_future<AudioClipPtr> ready; // being made by the worker
 };
+
+AudioClipPtr Make(const std::string& name, const Entry& e) {
+    return e.def ? synth::RenderSound(name, *e.def) : LoadWav(e.wav);
+}
 
 struct Bank {
     bool open = false;
     std::map<std::string, Entry, std::less<>> entries;
     std::map<std::string, AudioClipPtr, std::less<>> missing;
+    std::jthread worker; // declared last: it stops and joins first when the bank goes
 };
 
 Bank& TheBank() {
@@ -105,6 +113,34 @@ void SoundBank::Close() {
     TheBank() = Bank{};
 }
 
+void SoundBank::PrepareAll() {
+    EnsureOpen();
+    Bank& bank = TheBank();
+    if (bank.worker.joinable()) {
+        return;
+    }
+    struct Job {
+        std::string name;
+        Entry what; // a copy: the worker never reads the bank
+        std::promise<AudioClipPtr> done;
+    };
+    std::vector<Job> jobs;
+    for (auto& [name, e] : bank.entries) {
+        if (e.clip || e.ready.valid()) {
+            continue;
+        }
+        Job job{name, Entry{e.def, e.wav, nullptr, {}}, {}};
+        e.ready = job.done.get_future().share();
+        jobs.push_back(std::move(job));
+    }
+    bank.worker = std::jthread([jobs = std::move(jobs)](std::stop_token stop) mutable {
+        for (Job& job : jobs) {
+            // Once stopped, the rest are left to be made on first use.
+            job.done.set_value(stop.stop_requested() ? nullptr : Make(job.name, job.what));
+        }
+    });
+}
+
 AudioClipPtr SoundBank::Get(std::string_view name) {
     EnsureOpen();
     Bank& bank = TheBank();
@@ -118,8 +154,12 @@ AudioClipPtr SoundBank::Get(std::string_view name) {
         return clip;
     }
     Entry& e = it->second;
+    if (!e.clip && e.ready.valid()) {
+        e.clip = e.ready.get();
+        e.ready = {};
+    }
     if (!e.clip) {
-        e.clip = e.def ? synth::RenderSound(it->first, *e.def) : LoadWav(e.wav);
+        e.clip = Make(it->first, e);
     }
     return e.clip;
 }

@@ -14,7 +14,8 @@
 // Asking for a name the bank does not have logs one warning (once per name) and gives a
 // short silent clip with that name, so a missing sound is quiet, never a crash.
 //
-// The bank opens itself on first use with DefaultPaths(). Main thread only.
+// The bank opens itself on first use with DefaultPaths(). Main thread only, except for
+// the worker PrepareAll starts, which touches nothing but its own copies.
 
 #include "engine/audio/AudioClip.h"
 
@@ -42,6 +43,11 @@ public:
     static void Open(const SoundBankPaths& paths);
     /// Forgets everything; the next use opens the default paths again.
     static void Close();
+
+    /// Makes every sound not made yet on a worker thread, so that the first use of a long
+    /// sound (a music loop) does not hold up a frame. Get waits for a sound the worker has
+    /// not finished. Open and Close stop the worker and wait for it.
+    static void PrepareAll();
 
     /// The clip called `name` (see above for missing names).
     static AudioClipPtr Get(std::string_view name);
