@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "platform/Prefs.h"
 #include "shell/SavedKeys.h"
+#include "shell/TableGameRequest.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,9 @@ void Show(Node* n, bool on) {
 } // namespace
 
 void GameManager::OnStart() {
+    if (const int asked = TableGameRequest::Take()) {
+        gameopen = asked; // chosen on the home screen
+    }
     const bool reopen = gameopen >= 1 && gameopen <= 4;
     Show(gameselectScrn, !reopen);
     Show(Menu, !reopen);

@@ -9,6 +9,7 @@
 #include "shell/NewMenuManager.h"
 #include "shell/SavedKeys.h"
 #include "shell/SavedNumberLabel.h"
+#include "shell/TableGameRequest.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +25,7 @@ struct GamePanel {
     const char* picture;
     const char* text;
     const char* area;
+    int tableGame; // the casino game the area opens on (0: not a casino table)
     Node* NewMenuManager::*field;
     void (NewMenuManager::*toggle)(bool);
 };
@@ -47,7 +49,13 @@ Node* BuildGamePanel(HomeBuild& b, Node* canvas, const GamePanel& g) {
     Button* play =
         house::WideButton(p.body, "Play", ButtonKind::Gold, "Play", {110, -100}, {260, 72});
     const HomeRoutes routes = b.routes;
-    play->onClick.AddListener(menu, [routes, scene] { routes.OpenArea(scene); });
+    const int tableGame = g.tableGame;
+    play->onClick.AddListener(menu, [routes, scene, tableGame] {
+        if (SceneBuilt(scene)) {
+            TableGameRequest::Ask(tableGame);
+        }
+        routes.OpenArea(scene);
+    });
     return p.root;
 }
 
@@ -123,16 +131,16 @@ void BuildGamePanels(HomeBuild& b, Node* canvas) {
     const GamePanel panels[] = {
         {"Coingame", "Coin Flip", "🪙",
          "Call heads or tails and flip the golden coin. Guess right and double your bet!",
-         "coin_flip", &NewMenuManager::Coingame, &NewMenuManager::CoingameONOFF},
+         "coin_flip", 2, &NewMenuManager::Coingame, &NewMenuManager::CoingameONOFF},
         {"Dicegame", "Big or Small", "🎲",
-         "Shake the cup and bet on the dice: big above seven, small below it.", "dice",
+         "Shake the cup and bet on the dice: big above seven, small below it.", "dice", 3,
          &NewMenuManager::Dicegame, &NewMenuManager::DiceGameONOFF},
         {"Slotgame", "Classic Slot", "🎰",
          "Five reels, pay lines, wilds and free spins. Then double up your win on the cards.",
-         "kit_slot", &NewMenuManager::Slotgame, &NewMenuManager::SlotgameONOFF},
+         "kit_slot", 0, &NewMenuManager::Slotgame, &NewMenuManager::SlotgameONOFF},
         {"Wheelgame", "Colour Wheel", "🎡",
          "Pick a colour, spin the wheel and watch it slow down. Land on your colour to win.",
-         "colour_wheel", &NewMenuManager::Wheelgame, &NewMenuManager::WheelONOFF},
+         "colour_wheel", 1, &NewMenuManager::Wheelgame, &NewMenuManager::WheelONOFF},
     };
     for (const GamePanel& g : panels) {
         b.menu->*g.field = BuildGamePanel(b, canvas, g);

@@ -7,6 +7,7 @@
 #include "casino/Spinner.h"
 #include "engine/ui/InputField.h"
 #include "platform/Prefs.h"
+#include "shell/TableGameRequest.h"
 #include "support/GameFixture.h"
 
 namespace gild::test {
@@ -26,6 +27,7 @@ protected:
         Game4Spinner::num1.clear();
         Game4Spinner::num2.clear();
         Game4Spinner::num3.clear();
+        TableGameRequest::Take();
         GameFixture::SetUp();
     }
     /// The balance stored before the hub opens (absent when negative).

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
 #include "shell/NewMenuManager.h"
+#include "shell/TableGameRequest.h"
 #include "shell/musicnotdestroy.h"
 #include "support/GameFixture.h"
 
@@ -18,6 +19,7 @@ protected:
         NewMenuManager::firsttime = 0;
         NewMenuManager::fromslot = 0;
         musicnotdestroy::bgOn = 1;
+        TableGameRequest::Take();
         GameFixture::SetUp();
     }
     /// Builds the home scene and runs its first frame (the menu's start).

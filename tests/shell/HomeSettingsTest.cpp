@@ -94,6 +94,30 @@ TEST_F(HomeMenuTest, AnAreaInTheGameOpensThroughTheLoadingScreen) {
     EXPECT_EQ(Scenes::Active().index, 7);
 }
 
+TEST_F(HomeMenuTest, ATableGamesPlayOpensTheCasinoOnThatGame) {
+    const struct {
+        const char* tile;
+        const char* panel;
+        const char* game;
+    } cases[] = {
+        {"CoinTile", "Coingame", "CoinFlip"},
+        {"WheelTile", "Wheelgame", "ColourWheel"},
+        {"DiceTile", "Dicegame", "BigOrSmall"},
+    };
+    for (const auto& c : cases) {
+        OpenHome();
+        Press(std::string("Canvas/Games/") + c.tile);
+        Press(std::string("Canvas/") + c.panel + "/Frame/Body/Play");
+        RunFor(3.2);
+        ASSERT_EQ(Scenes::Active().index, 7) << c.panel;
+        RunFrames(2);
+        EXPECT_TRUE(Shown(std::string("Canvas/") + c.game)) << c.panel;
+        EXPECT_FALSE(Shown("Canvas/GameSelect")) << c.panel;
+        Press(std::string("Canvas/") + c.game + "/Header/Nav/Back");
+        EXPECT_TRUE(Shown("Canvas/GameSelect")) << "back in the casino, the chooser";
+    }
+}
+
 TEST_F(HomeMenuTest, AnUnlockedMachineRemembersTheWayBack) {
     Prefs::SetInt("noofgames", 50);
     engine().registry().Add({4, "LineSlot", {}, [](Engine& e) { e.CreateNode("Reels"); }});
