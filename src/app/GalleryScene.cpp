@@ -1,7 +1,7 @@
 #include "app/GalleryScene.h"
 
 #include "engine/Engine.h"
-#include "engine/anim/Animator.h"
+#include "engine/anim/Breathing.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
@@ -76,17 +76,6 @@ void Buttons(Node* panel, ClickCounter* counter) {
     }
 }
 
-// The star breathes: a looping scale pulse.
-void Pulse(Node* star) {
-    AnimationClip pulse("Pulse", 1.2f);
-    pulse.SetLoop()
-        .Scale()
-        .Key(0, {1, 1, 1}, Ease::EaseInOut)
-        .Key(0.6f, {1.18f, 1.18f, 1}, Ease::EaseInOut)
-        .Key(1.2f, {1, 1, 1});
-    star->Add<Animator>()->AddClip(pulse);
-}
-
 void Icons(Node* panel) {
     const char* icons[] = {"coin", "gem",    "credit", "gear", "sound_on", "music_on", "lock",
                            "star", "trophy", "gift",   "cart", "calendar", "bell",     "home"};
@@ -94,7 +83,7 @@ void Icons(Node* panel) {
         Image* icon = ui::Image(panel, icons[i], Art(icons[i]),
                                 {-520.0f + 80.0f * static_cast<float>(i), 60}, {56, 56});
         if (std::string(icons[i]) == "star") {
-            Pulse(&icon->node());
+            AddBreathing(&icon->node(), 1.2f, 1.18f); // the star breathes
         }
     }
     // A win line running through the icons, as the slots draw them.

@@ -2,7 +2,7 @@
 
 #include "casino/RoundCard.h"
 #include "engine/Node.h"
-#include "engine/anim/Animator.h"
+#include "engine/anim/Breathing.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
@@ -139,13 +139,7 @@ RoundCard* RoundCardOn(Node* table, const std::string& title, SpriteRef picture,
     Node* card = ui::Group(table, "RoundCard", {0, 0}, {400, 400});
     ui::Image(card, "Glow", Art("burst"), {0, 70}, {300, 300})->color = Color(1, 1, 1, 0.35f);
     Image* image = ui::Image(card, "Picture", std::move(picture), {0, 70}, {150, 150});
-    AnimationClip turn("Turn", 1.6f);
-    turn.SetLoop()
-        .Scale()
-        .Key(0, {1, 1, 1}, Ease::EaseInOut)
-        .Key(0.8f, {1.08f, 1.08f, 1}, Ease::EaseInOut)
-        .Key(1.6f, {1, 1, 1});
-    image->node().Add<Animator>()->AddClip(turn);
+    AddBreathing(&image->node(), 1.6f, 1.08f);
     Text* heading = Label(card, "Title", title, {0, -60}, {380, 50}, 36, kGold, true);
     heading->shadow = true;
     Text* line = Label(card, "Line", "", {0, -120}, {380, 60}, 22, kCream);

@@ -10,6 +10,7 @@
 #include "casino/headortailanim.h"
 #include "engine/Node.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Breathing.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/UiBuild.h"
 
@@ -44,18 +45,6 @@ Animator* CoinAnimator(Node* coin) {
     return anim;
 }
 
-Animator* Pulse(Node* n) {
-    AnimationClip pulse("Pulse", 1.2f);
-    pulse.SetLoop()
-        .Scale()
-        .Key(0, {1, 1, 1}, Ease::EaseInOut)
-        .Key(0.6f, {1.06f, 1.06f, 1}, Ease::EaseInOut)
-        .Key(1.2f, {1, 1, 1});
-    Animator* a = n->Add<Animator>();
-    a->AddClip(pulse);
-    return a;
-}
-
 Node* Calls(Node* table, CoinFlipper* coin) {
     Node* calls = ui::Group(table, "Calls", {0, 170}, {480, 110});
     headortailanim* pulses = calls->Add<headortailanim>();
@@ -68,7 +57,7 @@ Node* Calls(Node* table, CoinFlipper* coin) {
             });
         ui::Image(&b->node(), "Face", Art(art), {-62, 2}, {56, 56})->raycastTarget = false;
         Label(&b->node(), "Name", label, {30, 2}, {120, 40}, 26, kCream, true);
-        return Pulse(&b->node());
+        return AddBreathing(&b->node(), 1.2f, 1.06f);
     };
     pulses->anim1 = call("Head", "Head", "casino/coin_head", -115, 1);
     pulses->anim2 = call("Tail", "Tail", "casino/coin_tail", 115, 2);
