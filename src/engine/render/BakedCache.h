@@ -25,7 +25,7 @@ public:
 
     /// What a made picture is made from and how; equal keys give equal pixels.
     struct Key {
-        uint64_t source = 0;            // Texture::id() of the picture it is made from
+        uint64_t source = 0;           // Texture::id() of the picture it is made from
         std::array<int64_t, 16> how{}; // everything else that decides the pixels
         bool operator==(const Key&) const = default;
     };
@@ -52,7 +52,7 @@ private:
     struct Entry {
         Key key;
         std::unique_ptr<Texture> texture;
-        int width = 0, height = 0;       // the picture held
+        int width = 0, height = 0;        // the picture held
         int capacityW = 0, capacityH = 0; // the texture's size
         bool opaque = false;
         uint64_t lastUsed = 0;

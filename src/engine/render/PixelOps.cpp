@@ -121,10 +121,12 @@ void BakeTint(const ConstPixels& from, const PixelSpan& to, Tint8 tint) {
     }
 }
 
-void DrawTurned(const ConstPixels& from, const PixelSpan& to, const TurnMap& map, Tint8 tint) {
+void DrawTurned(const ConstPixels& from, const PixelSpan& to, const TurnMap& map, Tint8 tint,
+                int firstRow, int lastRow) {
     const double w = from.width;
     const double h = from.height;
-    for (int y = 0; y < to.height; ++y) {
+    const int end = lastRow < 0 ? to.height : std::min(lastRow, to.height);
+    for (int y = std::max(0, firstRow); y < end; ++y) {
         uint32_t* row = to.Row(y);
         // Sampling positions with texel centres at whole numbers.
         const double su0 = map.u0 + map.dudy * y - 0.5;

@@ -59,7 +59,9 @@ struct TurnMap {
 /// Fills every pixel of `to` with the source sampled through `map`, bilinear, tinted;
 /// pixels that fall outside the source are left fully transparent. The source is
 /// premultiplied (see `Premultiply`), so edges do not darken; what is written is not.
-void DrawTurned(const ConstPixels& from, const PixelSpan& to, const TurnMap& map, Tint8 tint);
+/// Only rows [firstRow, lastRow) when given, so bands can be drawn on several threads.
+void DrawTurned(const ConstPixels& from, const PixelSpan& to, const TurnMap& map, Tint8 tint,
+                int firstRow = 0, int lastRow = -1);
 
 /// `to` = `from` with each colour multiplied by its alpha.
 void Premultiply(const ConstPixels& from, const PixelSpan& to);

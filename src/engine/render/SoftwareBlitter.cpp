@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <utility>
 
 namespace gild {
@@ -31,8 +32,8 @@ bool Region(const SDL_Surface* surface, const SDL_Rect& src, ConstPixels& out) {
         src.x + src.w > surface->w || src.y + src.h > surface->h) {
         return false;
     }
-    const auto* base = static_cast<const uint8_t*>(surface->pixels) +
-                       static_cast<long>(src.y) * surface->pitch;
+    const auto* base =
+        static_cast<const uint8_t*>(surface->pixels) + static_cast<long>(src.y) * surface->pitch;
     out = {reinterpret_cast<const uint32_t*>(base) + src.x, surface->pitch, src.w, src.h};
     return true;
 }
@@ -42,10 +43,17 @@ int64_t Fixed(double v, double one) {
     return static_cast<int64_t>(std::llround(v * one));
 }
 
+// Threads that help draw big turned pictures: a few, leaving cores for the rest of the
+// game and for the machine.
+int HelperThreads() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores / 2 - 1, 0, 5);
+}
+
 } // namespace
 
 SoftwareBlitter::SoftwareBlitter(SDL_Renderer* renderer)
-    : renderer_(renderer), scaled_(renderer), baked_(renderer) {}
+    : renderer_(renderer), scaled_(renderer), baked_(renderer), workers_(HelperThreads()) {}
 
 void SoftwareBlitter::CopyMade(const BakedCache::Made& made, const SDL_Rect& dst, uint8_t alpha) {
     SDL_Texture* t = made.texture->sdl();
@@ -76,10 +84,9 @@ bool SoftwareBlitter::Copy(const Texture& texture, const SDL_Rect& src, const SD
     // An opaque picture fading: the same pixels without an alpha channel, which SDL fades
     // on its fast path; one copy serves every step of the fade.
     const bool withoutAlpha = texture.opaque && tint.WhiteRgb();
-    const BakedCache::Key key{
-        texture.id(),
-        {withoutAlpha ? kWithoutAlpha : kTinted, src.x, src.y, src.w, src.h,
-         withoutAlpha ? 0 : Packed(tint)}};
+    const BakedCache::Key key{texture.id(),
+                              {withoutAlpha ? kWithoutAlpha : kTinted, src.x, src.y, src.w, src.h,
+                               withoutAlpha ? 0 : Packed(tint)}};
     const Tint8 baked = withoutAlpha ? Tint8{} : tint;
     const auto made = baked_.Get(key, src.w, src.h, withoutAlpha, [&](uint32_t* px, int pitch) {
         BakeTint(from, {px, pitch, src.w, src.h}, baked);
@@ -128,8 +135,8 @@ void SoftwareBlitter::Fill(const SDL_Rect& dst, uint32_t argb) {
 const SoftwareBlitter::Prepared* SoftwareBlitter::Prepare(const Texture& texture,
                                                           const SDL_Rect& src) {
     for (Prepared& p : prepared_) {
-        if (p.source == texture.id() && p.src.x == src.x && p.src.y == src.y &&
-            p.src.w == src.w && p.src.h == src.h) {
+        if (p.source == texture.id() && p.src.x == src.x && p.src.y == src.y && p.src.w == src.w &&
+            p.src.h == src.h) {
             p.lastUsed = frame_;
             return &p;
         }
@@ -158,8 +165,7 @@ const SoftwareBlitter::Prepared* SoftwareBlitter::Prepare(const Texture& texture
     p.pixels.resize(bytes / 4);
     const ConstPixels visible{&from.At(p.visible.x, p.visible.y), from.pitch, p.visible.width,
                               p.visible.height};
-    Premultiply(visible, {p.pixels.data(), p.visible.width * 4, p.visible.width,
-                          p.visible.height});
+    Premultiply(visible, {p.pixels.data(), p.visible.width * 4, p.visible.width, p.visible.height});
     preparedBytes_ += bytes;
     prepared_.push_back(std::move(p));
     return &prepared_.back();
@@ -207,9 +213,9 @@ bool SoftwareBlitter::DrawTurned(const Texture& texture, const SDL_Rect& src, co
     const double ky = srcH / static_cast<double>(turn.size.y);
     // Bounds on screen of the visible part, cut to the clip.
     double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
-    for (const auto& [tx, ty] : {std::pair{vis.x, vis.y}, std::pair{vis.x + vis.width, vis.y},
-                                std::pair{vis.x + vis.width, vis.y + vis.height},
-                                std::pair{vis.x, vis.y + vis.height}}) {
+    for (const auto& [tx, ty] :
+         {std::pair{vis.x, vis.y}, std::pair{vis.x + vis.width, vis.y},
+          std::pair{vis.x + vis.width, vis.y + vis.height}, std::pair{vis.x, vis.y + vis.height}}) {
         const double qx = turn.offset.x + (turn.flipX ? srcW - tx : tx) / kx;
         const double qy = turn.offset.y + (turn.flipY ? srcH - ty : ty) / ky;
         const double x = turn.pivot.x + qx * c - qy * s;
@@ -253,13 +259,14 @@ bool SoftwareBlitter::DrawTurned(const Texture& texture, const SDL_Rect& src, co
     const int h = bottom - top;
     constexpr double kPos = 1 << 12;
     constexpr double kStep = 1 << 20;
-    const BakedCache::Key key{
-        texture.id(),
-        {kTurned, src.x, src.y, srcW, srcH, left, top, Fixed(map.u0, kPos), Fixed(map.v0, kPos),
-         Fixed(map.dudx, kStep), Fixed(map.dvdx, kStep), Fixed(map.dudy, kStep),
-         Fixed(map.dvdy, kStep), Packed(tint)}};
+    const BakedCache::Key key{texture.id(),
+                              {kTurned, src.x, src.y, srcW, srcH, left, top, Fixed(map.u0, kPos),
+                               Fixed(map.v0, kPos), Fixed(map.dudx, kStep), Fixed(map.dvdx, kStep),
+                               Fixed(map.dudy, kStep), Fixed(map.dvdy, kStep), Packed(tint)}};
     const auto made = baked_.Get(key, w, h, false, [&](uint32_t* px, int pitch) {
-        gild::DrawTurned(from, {px, pitch, w, h}, map, tint);
+        workers_.Run(h, [&](int first, int last) {
+            gild::DrawTurned(from, {px, pitch, w, h}, map, tint, first, last);
+        });
     });
     if (!made.texture) {
         return false;

@@ -8,8 +8,9 @@
 //   - a picture drawn stretched is pre-scaled once (`ScaledCache`);
 //   - a tinted or faded picture is copied with the tint baked in; an opaque picture that
 //     fades is copied without its alpha channel and faded by SDL's fast path;
-//   - a turned (rotated or flipped) picture is drawn by our own loop into a copy the size
-//     of its bounds on screen, remade only when it moves;
+//   - a turned (rotated or flipped) picture is drawn by our own loop (on a few threads)
+//     into a copy the size of its visible part's bounds on screen, remade only when it
+//     moves;
 //   - a picture of one flat colour (the white square under plain-colour images) is a fill.
 //
 // Every method returns false when it cannot help (no CPU copy of the pixels, cache full);
@@ -18,6 +19,7 @@
 #include "engine/Math.h"
 #include "engine/render/BakedCache.h"
 #include "engine/render/PixelOps.h"
+#include "engine/render/RowWorkers.h"
 #include "engine/render/ScaledCache.h"
 
 #include <SDL.h>
@@ -78,6 +80,7 @@ private:
     size_t preparedBytes_ = 0;
     Prepared flat_; // a flat colour: one row, read as every row
     uint64_t frame_ = 1;
+    RowWorkers workers_;
 };
 
 } // namespace gild
