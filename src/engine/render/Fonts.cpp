@@ -100,6 +100,10 @@ std::shared_ptr<Texture> FontCache::Run(FontFace face, float size, const std::st
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
         texture = std::make_shared<Texture>(tex, surface->w, surface->h);
+        if (renderer_.software()) {
+            // Kept so the software renderer can bake colours and fades into copies.
+            texture->KeepPixels(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+        }
         ++texturesMade_;
         runs_[key] = {texture, frame_};
     }

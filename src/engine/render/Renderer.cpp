@@ -3,12 +3,13 @@
 #include "engine/Log.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Resources.h"
-#include "engine/render/ScaledCache.h"
+#include "engine/render/SoftwareBlitter.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 
@@ -18,6 +19,7 @@ namespace {
 Renderer* gCurrent = nullptr;
 // Textures belong to the renderer that made them; this tells which one still lives.
 uint64_t gGeneration = 0;
+std::atomic<uint64_t> gTexturesMade{0};
 
 SDL_FPoint ToPoint(Vec2 v) {
     return {v.x, v.y};
@@ -37,7 +39,8 @@ void SetTint(const Texture& t, const Color& c) {
 } // namespace
 
 Texture::Texture(SDL_Texture* texture, int width, int height)
-    : texture_(texture), width_(width), height_(height), generation_(gGeneration) {}
+    : texture_(texture), width_(width), height_(height), generation_(gGeneration),
+      id_(++gTexturesMade) {}
 
 Texture::~Texture() {
     // A texture outliving its renderer was freed with it.
@@ -104,7 +107,9 @@ Renderer::Renderer(const RendererDef& def) {
                 (info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::string(info.name) == "software";
             Log::Info("renderer: {}{}", info.name, window_ ? "" : " (offscreen 1280x720)");
         }
-        scaled_ = std::make_unique<ScaledCache>(renderer_);
+        if (software_) {
+            blitter_ = std::make_unique<SoftwareBlitter>(renderer_);
+        }
     } else {
         Log::Error("cannot create even the offscreen renderer: {}", SDL_GetError());
     }
@@ -126,7 +131,7 @@ Renderer::Renderer(const RendererDef& def) {
 Renderer::~Renderer() {
     fonts_.reset();
     resources_.reset();
-    scaled_.reset();
+    blitter_.reset();
     if (renderer_) {
         SDL_DestroyRenderer(renderer_);
     }
@@ -226,6 +231,10 @@ SDL_Texture* PickTexture(const Sprite& sprite, float ratio, SDL_Rect& src) {
     return sprite.texture->sdl();
 }
 
+Tint8 ToTint8(const Color& c) {
+    return {c.R8(), c.G8(), c.B8(), c.A8()};
+}
+
 void SetSpriteTint(const Sprite& sprite, const Color& c) {
     SetTint(*sprite.texture, c);
     if (sprite.halfTexture) {
@@ -260,19 +269,30 @@ void Renderer::CopyPiece(const Sprite& sprite, const CanvasRect& rect, Vec2 rf, 
         texture = sprite.halfTexture.get();
         src = {src.x / 2, src.y / 2, std::max(1, src.w / 2), std::max(1, src.h / 2)};
     }
-    if (software_ && rect.angle == 0 && !flipX && !flipY) {
+    if (blitter_ && rect.angle == 0 && !flipX && !flipY) {
         const SDL_Rect snapped{
             static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
             static_cast<int>(std::lround(dst.x + dst.w)) - static_cast<int>(std::lround(dst.x)),
             static_cast<int>(std::lround(dst.y + dst.h)) - static_cast<int>(std::lround(dst.y))};
-        if (snapped.w == src.w && snapped.h == src.h) {
-            SetTint(*texture, tint);
-            SDL_RenderCopy(renderer_, texture->sdl(), &src, &snapped);
+        if ((snapped.w == src.w && snapped.h == src.h) || texture->uniformColor) {
+            if (blitter_->Copy(*texture, src, snapped, ToTint8(tint))) {
+                return;
+            }
+        } else if (Texture* pre = blitter_->scaled().Scaled(*texture, src, snapped.w, snapped.h)) {
+            if (!blitter_->Copy(*pre, {0, 0, snapped.w, snapped.h}, snapped, ToTint8(tint))) {
+                SetTint(*pre, tint);
+                SDL_RenderCopy(renderer_, pre->sdl(), nullptr, &snapped);
+            }
             return;
         }
-        if (Texture* pre = scaled_->Scaled(*texture, src, snapped.w, snapped.h)) {
-            SetTint(*pre, tint);
-            SDL_RenderCopy(renderer_, pre->sdl(), nullptr, &snapped);
+    } else if (blitter_) {
+        const Turn turn{CanvasToOutput(rect.position),
+                        {left * scale_, top * scale_},
+                        {dst.w, dst.h},
+                        -rect.angle,
+                        flipX,
+                        flipY};
+        if (blitter_->DrawTurned(*texture, src, turn, ToTint8(tint), ClipInOutput())) {
             return;
         }
     }
@@ -350,7 +370,7 @@ void Renderer::DrawSliced(const Sprite& sprite, const CanvasRect& rect, const Co
                 static_cast<int>(std::lround((1 - sy[3 - k]) * static_cast<float>(sprite.srcH)));
         }
         const float cornerRatio = kx * scale_ * sprite.size.x / static_cast<float>(sprite.srcW);
-        if (software_) {
+        if (blitter_) {
             const bool half = sprite.halfTexture && cornerRatio <= 0.55f;
             const Texture& texture = half ? *sprite.halfTexture : *sprite.texture;
             const int d = half ? 2 : 1;
@@ -361,10 +381,12 @@ void Renderer::DrawSliced(const Sprite& sprite, const CanvasRect& rect, const Co
             const int outH = oy[3] - oy[0];
             const std::array<int, 4> db{ox[1] - ox[0], oy[1] - oy[0], ox[3] - ox[2], oy[3] - oy[2]};
             if (fillCenter) {
-                if (Texture* pre = scaled_->Sliced(texture, whole, sb, outW, outH, db)) {
-                    SetTint(*pre, tint);
+                if (Texture* pre = blitter_->scaled().Sliced(texture, whole, sb, outW, outH, db)) {
                     const SDL_Rect dst{ox[0], oy[0], outW, outH};
-                    SDL_RenderCopy(renderer_, pre->sdl(), nullptr, &dst);
+                    if (!blitter_->Copy(*pre, {0, 0, outW, outH}, dst, ToTint8(tint))) {
+                        SetTint(*pre, tint);
+                        SDL_RenderCopy(renderer_, pre->sdl(), nullptr, &dst);
+                    }
                     return;
                 }
             }
@@ -398,6 +420,18 @@ void Renderer::DrawSliced(const Sprite& sprite, const CanvasRect& rect, const Co
 
 void Renderer::DrawRect(const CanvasRect& rect, const Color& color) {
     if (!renderer_ || color.a <= 0) {
+        return;
+    }
+    if (blitter_ && rect.angle == 0) {
+        const auto b = rect.Bounds();
+        const Vec2 tl = CanvasToOutput({b[0], b[1]});
+        const Vec2 br = CanvasToOutput({b[0] + b[2], b[1] + b[3]});
+        const int x0 = static_cast<int>(std::lround(tl.x));
+        const int y0 = static_cast<int>(std::lround(tl.y));
+        blitter_->Fill({x0, y0, static_cast<int>(std::lround(br.x)) - x0,
+                        static_cast<int>(std::lround(br.y)) - y0},
+                       (uint32_t{color.A8()} << 24) | (uint32_t{color.R8()} << 16) |
+                           (uint32_t{color.G8()} << 8) | color.B8());
         return;
     }
     const auto c = rect.Corners();
@@ -440,9 +474,28 @@ void Renderer::DrawTexture(const Texture& texture, Vec2 topLeft, Vec2 size, cons
     if (!renderer_ || tint.a <= 0) {
         return;
     }
-    SetTint(texture.sdl(), tint);
     const Vec2 tl = CanvasToOutput(topLeft);
     const SDL_FRect dst{tl.x, tl.y, size.x * scale_, size.y * scale_};
+    if (blitter_) {
+        if (angle == 0) {
+            // Placed as SDL's software renderer places a float rectangle.
+            const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                              static_cast<int>(std::lround(dst.w)),
+                              static_cast<int>(std::lround(dst.h))};
+            if (at.w == texture.width() && at.h == texture.height() &&
+                blitter_->Copy(texture, {0, 0, at.w, at.h}, at, ToTint8(tint))) {
+                return;
+            }
+        } else {
+            const Vec2 pivot = CanvasToOutput(pivotCanvas);
+            const Turn turn{pivot, {tl.x - pivot.x, tl.y - pivot.y}, {dst.w, dst.h}, -angle};
+            if (blitter_->DrawTurned(texture, {0, 0, texture.width(), texture.height()}, turn,
+                                     ToTint8(tint), ClipInOutput())) {
+                return;
+            }
+        }
+    }
+    SetTint(texture.sdl(), tint);
     if (angle == 0) {
         SDL_RenderCopyF(renderer_, texture.sdl(), nullptr, &dst);
         return;
@@ -471,13 +524,9 @@ void Renderer::PopClip() {
     ApplyClip();
 }
 
-void Renderer::ApplyClip() {
-    if (!renderer_) {
-        return;
-    }
+SDL_Rect Renderer::ClipInOutput() const {
     if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
+        return {0, 0, outputW_, outputH_};
     }
     const auto& c = clips_.back();
     const Vec2 tl = CanvasToOutput({c[0], c[1]});
@@ -488,6 +537,18 @@ void Renderer::ApplyClip() {
     if (r.w == 0 || r.h == 0) {
         r = {-10, -10, 1, 1}; // an empty clip: nothing visible
     }
+    return r;
+}
+
+void Renderer::ApplyClip() {
+    if (!renderer_) {
+        return;
+    }
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect r = ClipInOutput();
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -530,7 +591,9 @@ void Renderer::Render() {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     TakeScreenshots();
-    scaled_->EndFrame();
+    if (blitter_) {
+        blitter_->EndFrame();
+    }
     if (window_) {
         SDL_RenderPresent(renderer_);
     } else {

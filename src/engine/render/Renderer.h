@@ -21,12 +21,13 @@
 struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace gild {
 
 class Resources;
 class FontCache;
-class ScaledCache;
+class SoftwareBlitter;
 
 /// How the 1280x720 canvas sits in an output of some size: scaled to fit, centred, with
 /// black bars on the sides that are too long.
@@ -138,6 +139,8 @@ private:
         int order;
     };
     void ApplyClip();
+    /// The clip in output pixels (the whole output when there is none).
+    SDL_Rect ClipInOutput() const;
     void TakeScreenshots();
     void CopyPiece(const Sprite& sprite, const CanvasRect& rect, Vec2 rf, Vec2 rt, Vec2 sf, Vec2 st,
                    bool flipX, bool flipY, const Color& tint);
@@ -155,7 +158,7 @@ private:
     int screenshotsWritten_ = 0;
     double lastRenderSeconds_ = 0;
     bool software_ = false;
-    std::unique_ptr<ScaledCache> scaled_;
+    std::unique_ptr<SoftwareBlitter> blitter_; // software renderer only
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<FontCache> fonts_;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/Resources.h"
 
 #include "engine/Log.h"
+#include "engine/render/PixelOps.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -135,7 +136,12 @@ SpriteRef Resources::FromSurface(const std::string& name, SDL_Surface* surface,
     s->texture = std::make_shared<Texture>(tex, surface->w, surface->h);
     s->texture->opaque = IsOpaque(surface);
     if (renderer_.software()) {
-        s->texture->KeepPixels(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (argb) {
+            s->texture->uniformColor = UniformColor(
+                {static_cast<const uint32_t*>(argb->pixels), argb->pitch, argb->w, argb->h});
+        }
+        s->texture->KeepPixels(argb);
     }
     s->srcW = surface->w;
     s->srcH = surface->h;

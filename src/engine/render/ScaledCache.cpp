@@ -44,16 +44,24 @@ Texture* ScaledCache::Lookup(const Key& key, const std::function<SDL_Surface*()>
     if (e.firstSeen == frame_) {
         return nullptr; // seen for the first time: wait to see it stay
     }
+    if (bytes_ >= kBudgetBytes) {
+        return nullptr; // full: stretched while drawn until older entries go
+    }
     SDL_Surface* s = make();
     if (!s) {
         return nullptr;
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-    if (t) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        e.texture = std::make_unique<Texture>(t, s->w, s->h);
+    if (!t) {
+        SDL_FreeSurface(s);
+        return nullptr;
     }
-    SDL_FreeSurface(s);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    e.texture = std::make_unique<Texture>(t, s->w, s->h);
+    // The texture and its CPU copy.
+    e.bytes = static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 8;
+    bytes_ += e.bytes;
+    e.texture->KeepPixels(s);
     return e.texture.get();
 }
 
@@ -62,7 +70,7 @@ Texture* ScaledCache::Scaled(const Texture& texture, const SDL_Rect& src, int w,
     if (!pixels || w <= 0 || h <= 0 || w > 4096 || h > 4096) {
         return nullptr;
     }
-    const Key key{&texture, src.x, src.y, src.w, src.h, w, h, {}};
+    const Key key{texture.id(), src.x, src.y, src.w, src.h, w, h, {}};
     Texture* t = Lookup(key, [&]() -> SDL_Surface* {
         SDL_Surface* s = NewSurface(w, h);
         if (s) {
@@ -83,8 +91,9 @@ Texture* ScaledCache::Sliced(const Texture& texture, const SDL_Rect& src,
     if (!pixels || w <= 0 || h <= 0 || w > 4096 || h > 4096) {
         return nullptr;
     }
-    const Key key{&texture, src.x, src.y, src.w,
-                  src.h,    w,     h,     {sb[0], sb[1], sb[2], sb[3], db[0], db[1], db[2], db[3]}};
+    const Key key{
+        texture.id(), src.x, src.y, src.w,
+        src.h,        w,     h,     {sb[0], sb[1], sb[2], sb[3], db[0], db[1], db[2], db[3]}};
     return Lookup(key, [&]() -> SDL_Surface* {
         SDL_Surface* s = NewSurface(w, h);
         if (!s) {
@@ -111,8 +120,13 @@ void ScaledCache::EndFrame() {
         return;
     }
     const uint64_t now = frame_;
-    std::erase_if(entries_,
-                  [now](const auto& kv) { return now - kv.second.lastUsed > kKeepFrames; });
+    std::erase_if(entries_, [&](const auto& kv) {
+        if (now - kv.second.lastUsed <= kKeepFrames) {
+            return false;
+        }
+        bytes_ -= kv.second.bytes;
+        return true;
+    });
 }
 
 } // namespace gild

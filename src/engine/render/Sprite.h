@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Texture;
@@ -22,12 +23,16 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     SDL_Texture* sdl() const { return texture_; }
+    /// Unique for the life of the program (addresses are reused, ids are not).
+    uint64_t id() const { return id_; }
     /// Every pixel fully opaque: drawn without blending when not faded (much cheaper).
     bool opaque = false;
     /// A CPU copy of the pixels (ARGB8888), kept for the software renderer so it can
     /// pre-scale pictures; null otherwise. The texture owns it.
     SDL_Surface* pixels() const { return pixels_; }
     void KeepPixels(SDL_Surface* argbCopy);
+    /// Set when every kept pixel has this one colour (0xAARRGGBB): drawn as a fill.
+    std::optional<uint32_t> uniformColor;
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -37,6 +42,7 @@ private:
     int width_;
     int height_;
     uint64_t generation_;
+    uint64_t id_;
 };
 
 struct Sprite {
