@@ -115,6 +115,8 @@ void Banner(Node* canvas) {
         g.alpha = 0;
         g.blocksRaycasts = false;
     });
+    AnimationClip idle("Idle", 0.1f); // before the first selection: nothing to fade out
+    idle.Opacity("").Key(0, 0);
     AnimationClip hidden("Hidden", 0.2f);
     hidden.Opacity("").Key(0, 1).Key(0.2f, 0);
     hidden.Scale("").Key(0, {1, 1, 1}).Key(0.2f, {0.8f, 0.8f, 1});
@@ -125,9 +127,12 @@ void Banner(Node* canvas) {
         .Key(0.2f, {1.08f, 1.08f, 1})
         .Key(0.3f, {1, 1, 1});
     Animator* anim = banner->Add<Animator>();
+    anim->AddClip(idle);
     anim->AddClip(hidden);
     anim->AddClip(shown);
     anim->DeclareBool("IsHeadTail", false);
+    anim->AddTransition(
+        {.from = "Idle", .to = "Shown", .conditions = {Condition::IsTrue("IsHeadTail")}});
     anim->AddTransition(
         {.from = "Hidden", .to = "Shown", .conditions = {Condition::IsTrue("IsHeadTail")}});
     anim->AddTransition(

@@ -90,8 +90,9 @@ Header GameHeader(Node* panel, const std::string& title) {
     h.gold = ValueCard(bar, "Wallet", "coin", {245, 0}, 260, kGold);
     h.shop = IconButton(h.gold->node().parent(), "Shop", "plus", {100, 0}, [] {});
     h.shop->node().localScale = {0.8f, 0.8f, 1};
-    UiRect(&h.gold->node())->sizeDelta = {150, 40};
-    h.gold->node().localPosition.x = -8;
+    // Between the coin and the shop button.
+    UiRect(&h.gold->node())->sizeDelta = {140, 40};
+    h.gold->node().localPosition.x = -2;
     h.gems = ValueCard(bar, "Gems", "gem", {470, 0}, 150, kGem);
 
     Node* sound = ui::Group(bar, "Sound", {596, 0}, {64, 64});

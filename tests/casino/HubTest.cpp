@@ -7,6 +7,7 @@
 #include "casino/SoundManager.h"
 #include "engine/Scenes.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -109,6 +110,14 @@ TEST_F(Hub, TheCongratulationEffectEndsFiveSecondsAfterTheFirstWin) {
     RunFor(0.2);
     for (const char* part : {"Glow", "Title", "CoinsLeft", "CoinsRight"}) {
         EXPECT_FALSE(Active(std::string("Canvas/Congrats/") + part)) << part;
+    }
+}
+
+TEST_F(Hub, TheSelectionBannerStaysInvisibleUntilSomethingIsChosen) {
+    OpenCasino(2);
+    for (int frame = 0; frame < 20; ++frame) {
+        ASSERT_EQ(At("Canvas/Banner")->Get<CanvasGroup>()->alpha, 0.0f) << "frame " << frame;
+        RunFrames(1);
     }
 }
 
