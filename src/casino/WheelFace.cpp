@@ -1,28 +1,24 @@
 #include "casino/WheelFace.h"
 
+#include "casino/WheelPaint.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Resources.h"
 
 #include <cmath>
 
 namespace gild {
 namespace {
 
-constexpr float kStepDegrees = 2.0f;
-const Color kLine = Color::Rgb(0xD4A52C);
 const Color kDarkInk = Color::Rgb(0x2A1046);
 const Color kLightInk = Color::Rgb(0xFFF4DC);
 
 Vec2 Polar(float radius, float degrees) {
     const float r = degrees * kDegToRad;
     return {radius * std::cos(r), radius * std::sin(r)};
-}
-
-Color Shade(const Color& c, float k) {
-    return {c.r * k, c.g * k, c.b * k, c.a};
 }
 
 } // namespace
@@ -33,30 +29,27 @@ void WheelFace::Draw(Renderer& renderer) {
         return Camera::MainWorldToCanvas(n.TransformPoint({local.x, local.y, 0}));
     };
     const Vec2 centre = toCanvas({0, 0});
-    std::vector<Vec2> points;
-    std::vector<Color> colors;
-    float start = 0;
-    for (const WheelSegment& seg : layout.segments) {
-        const auto it = layout.colours.find(seg.colour);
-        const Color base = it != layout.colours.end() ? it->second : Color::Gray;
-        const Color inner = Shade(base, 0.62f);
-        const int pieces = std::max(1, static_cast<int>(std::ceil(seg.degrees / kStepDegrees)));
-        for (int i = 0; i < pieces; ++i) {
-            const float a0 = start + seg.degrees * static_cast<float>(i) / pieces;
-            const float a1 = start + seg.degrees * static_cast<float>(i + 1) / pieces;
-            points.insert(points.end(),
-                          {centre, toCanvas(Polar(radius, a0)), toCanvas(Polar(radius, a1))});
-            colors.insert(colors.end(), {inner, base, base});
-        }
-        // The gold line along the segment's start edge.
-        const float w = 0.35f; // degrees either side at the rim
-        points.insert(points.end(), {centre, toCanvas(Polar(radius, start - w)),
-                                     toCanvas(Polar(radius, start + w))});
-        colors.insert(colors.end(), {kLine, kLine, kLine});
-        start += seg.degrees;
+    const Vec2 rim = toCanvas({radius, 0});
+    const float canvasRadius = std::hypot(rim.x - centre.x, rim.y - centre.y);
+    const int diameter = static_cast<int>(std::lround(2 * canvasRadius * renderer.scale()));
+    if (const Texture* face = Segments(renderer, diameter)) {
+        const float size = static_cast<float>(diameter) / renderer.scale();
+        renderer.DrawTexture(*face, {centre.x - size / 2, centre.y - size / 2}, {size, size},
+                             Color::White, n.WorldRotation().ToEuler().z, centre);
     }
-    renderer.DrawTriangles(nullptr, points, {}, colors);
     DrawNumbers(renderer);
+}
+
+const Texture* WheelFace::Segments(Renderer& renderer, int diameter) {
+    if (diameter <= 0) {
+        return nullptr;
+    }
+    if (!segments_ || segments_->texture->width() != diameter) {
+        const std::vector<uint32_t> pixels = PaintWheelSegments(layout, diameter);
+        segments_ =
+            renderer.resources().FromPixels("wheel segments", pixels.data(), diameter, diameter, 1);
+    }
+    return segments_ ? segments_->texture.get() : nullptr;
 }
 
 void WheelFace::DrawNumbers(Renderer& renderer) {

@@ -1,9 +1,10 @@
 #pragma once
-// WheelFace: paints the colour wheel's segments in the world, on the wheel's node, so the
-// face turns with it. Each segment is a fan of triangles in its colour, darker towards the
-// hub, with a thin gold line between segments, and its number near the rim.
+// WheelFace: draws the colour wheel's face in the world, on the wheel's node, so the face
+// turns with it: the segments (painted once into a picture at the size they are drawn, see
+// WheelPaint, and turned with the wheel) and each segment's number near the rim.
 
 #include "casino/WheelLayout.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/WorldDrawable.h"
 
 namespace gild {
@@ -18,6 +19,11 @@ public:
 
 private:
     void DrawNumbers(Renderer& renderer);
+    /// The segments' picture `diameter` output pixels across, painted when first needed and
+    /// again only when the wheel is drawn at another size.
+    const Texture* Segments(Renderer& renderer, int diameter);
+
+    SpriteRef segments_;
 };
 
 } // namespace gild

@@ -150,6 +150,20 @@ SpriteRef Resources::FromSurface(const std::string& name, SDL_Surface* surface,
     return s;
 }
 
+SpriteRef Resources::FromPixels(const std::string& name, const uint32_t* argb, int width,
+                                int height, float pixelsPerLogical) {
+    // SDL only reads the pixels through the surface; FromSurface copies them.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(argb), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::Error("cannot make a picture for {}: {}", name, SDL_GetError());
+        return nullptr;
+    }
+    SpriteRef sprite = FromSurface(name, surface, pixelsPerLogical);
+    SDL_FreeSurface(surface);
+    return sprite;
+}
+
 SpriteRef Resources::Load(const std::string& path) {
     if (auto it = sprites_.find(path); it != sprites_.end()) {
         return it->second;

@@ -43,6 +43,10 @@ public:
 
     /// A sprite made from a surface the caller built (the surface is not kept).
     SpriteRef FromSurface(const std::string& name, SDL_Surface* surface, float pixelsPerLogical);
+    /// A sprite made from `width` × `height` pixels the caller painted (0xAARRGGBB, straight
+    /// alpha, row by row from the top; not kept). Null when no texture can be made.
+    SpriteRef FromPixels(const std::string& name, const uint32_t* argb, int width, int height,
+                         float pixelsPerLogical);
 
     SpriteRef Load(const std::string& path);
     SpriteRef EmojiSprite(const std::string& utf8, float logicalSize);
