@@ -49,10 +49,9 @@ std::vector<uint32_t> PaintWheelSegments(const WheelLayout& layout, int diameter
             if (degrees < 0) {
                 degrees += 360;
             }
-            const size_t seg = static_cast<size_t>(
-                std::min<std::ptrdiff_t>(std::upper_bound(ends.begin(), ends.end(), degrees) -
-                                             ends.begin(),
-                                         static_cast<std::ptrdiff_t>(ends.size()) - 1));
+            const size_t seg = static_cast<size_t>(std::min<std::ptrdiff_t>(
+                std::upper_bound(ends.begin(), ends.end(), degrees) - ends.begin(),
+                static_cast<std::ptrdiff_t>(ends.size()) - 1));
             // Every edge is some segment's start edge (the last one ends where the first
             // starts), so the gold line runs along both edges of every segment.
             const float start = seg == 0 ? 0 : ends[seg - 1];

@@ -40,7 +40,7 @@ struct PointCase {
 };
 
 const PointCase kPoints[] = {
-    {"red_near_the_rim", 0.98f, 45, 0xFFBD0000},  // 0xC0 at 98 % of the way from the hub
+    {"red_near_the_rim", 0.98f, 45, 0xFFBD0000}, // 0xC0 at 98 % of the way from the hub
     {"blue_near_the_rim", 0.98f, 135, 0xFF0000BD},
     {"green_at_the_middle", 0.5f, 225, 0xFF009B00}, // halfway between 62 % and full colour
     {"white_near_the_hub", 0.02f, 315, 0xFF979797}, // 62 % of 0xF0, plus a little
@@ -79,9 +79,8 @@ TEST(WheelPaint, EveryEdgeBetweenSegmentsIsAGoldLine) {
 TEST(WheelPaint, TheRimIsSmoothAndTheCornersClear) {
     const auto pixels = PaintWheelSegments(Quarters(), kDiameter);
     EXPECT_EQ(pixels[0], 0u) << "a corner";
-    const auto partial = std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) {
-        return (p >> 24) > 0 && (p >> 24) < 255;
-    });
+    const auto partial = std::count_if(pixels.begin(), pixels.end(),
+                                       [](uint32_t p) { return (p >> 24) > 0 && (p >> 24) < 255; });
     EXPECT_GT(partial, 100) << "the rim fades over a pixel instead of stepping";
 }
 
