@@ -6,6 +6,7 @@
 #include "casino/Game2Manager.h"
 #include "casino/Game3Manager.h"
 #include "casino/GameManager.h"
+#include "casino/RoundCard.h"
 #include "casino/SoundManager.h"
 #include "casino/headortailanim.h"
 #include "engine/Node.h"
@@ -144,13 +145,17 @@ Node* BuildCoinPanel(Node* canvas, GameManager& hub, SoundManager& sound) {
     BetControls(buttons, manager, coin);
     coin->BttnsPanel = buttons;
     Results(table, manager, coin);
-    RoundCardOn(table, "In the air…", Art("casino/coin_tail"),
-                {buttons, manager->goldScrn, coin->losescr}, [coin] {
-                    const char* call = coin->userSelected == 1   ? "You called Head"
-                                       : coin->userSelected == 2 ? "You called Tail"
-                                                                 : "No side called";
-                    return std::string(call) + " · bet " + FormatGold(coin->CoinsSelected);
-                });
+    RoundCard* card = RoundCardOn(table, "In the air…", Art("casino/coin_head"),
+                                  {buttons, manager->goldScrn, coin->losescr}, {});
+    card->describe = [coin, card] {
+        // The card shows the side called (the head when none was).
+        card->picture->sprite =
+            Art(coin->userSelected == 2 ? "casino/coin_tail" : "casino/coin_head");
+        const char* call = coin->userSelected == 1   ? "You called Head"
+                           : coin->userSelected == 2 ? "You called Tail"
+                                                     : "No side called";
+        return std::string(call) + " · bet " + FormatGold(coin->CoinsSelected);
+    };
     panel->SetActive(false);
     return panel;
 }
