@@ -2,6 +2,7 @@
 // once its intro is over, the casino's game chooser, and the colour wheel resting and
 // turning. Update and render together; `render_ms` is the last frame's drawing.
 
+#include "BenchRuntime.h"
 #include "app/GameRuntime.h"
 #include "app/PlayCommands.h"
 #include "casino/GameManager.h"
@@ -24,19 +25,8 @@ constexpr double kFrame = 1.0 / 60;
 /// Opens `scene`, runs `settle` seconds of frames, calls `prepare`, then times frames.
 void RunScreen(benchmark::State& state, const char* scene, double settle,
                const std::function<void(Engine&)>& prepare = {}) {
-    Log::Init({}, false);
-    const auto dir = std::filesystem::temp_directory_path() / "gild-screens-bench";
-    std::filesystem::remove_all(dir);
-    RuntimeDef def;
-    def.dataDir = dir.string();
-    def.seed = 1;
-    def.headless = true;
-    def.logToStderr = false;
-    std::string error;
-    int code = 0;
-    auto rt = GameRuntime::Open(def, error, code);
+    auto rt = OpenBenchRuntime(state, "gild-screens-bench");
     if (!rt) {
-        state.SkipWithError(error.c_str());
         return;
     }
     Prefs::SetInt("Login", 1);

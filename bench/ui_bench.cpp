@@ -1,6 +1,7 @@
 // A busy screen drawn offscreen at 1280x720: 300 UI elements, 60 of them texts that change
 // every frame, as a casino screen with counters looks. Update and render together.
 
+#include "BenchRuntime.h"
 #include "app/GameRuntime.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -54,19 +55,8 @@ void BuildBusyScreen(Engine& engine, bool background) {
 }
 
 void RunBusyScreen(benchmark::State& state, bool background) {
-    Log::Init({}, false);
-    const auto dir = std::filesystem::temp_directory_path() / "gild-ui-bench";
-    std::filesystem::remove_all(dir);
-    RuntimeDef def;
-    def.dataDir = dir.string();
-    def.seed = 1;
-    def.headless = true;
-    def.logToStderr = false;
-    std::string error;
-    int code = 0;
-    auto rt = GameRuntime::Open(def, error, code);
+    auto rt = OpenBenchRuntime(state, "gild-ui-bench");
     if (!rt) {
-        state.SkipWithError(error.c_str());
         return;
     }
     SceneDef scene{200, "Busy", {}, [background](Engine& e) { BuildBusyScreen(e, background); }};

@@ -121,6 +121,15 @@ InputField* BetFieldRow(Node* parent, Vec2 at, std::function<void()> minus,
     return field;
 }
 
+void QuickBetRow(Node* parent, float y, float width, float spacing, float fontSize,
+                 const QuickBet (&bets)[4]) {
+    for (int i = 0; i < 4; ++i) {
+        const float x = spacing * (static_cast<float>(i) - 1.5f);
+        ActionButton(parent, bets[i].name, "purple", {x, y}, {width, 60}, bets[i].label,
+                     bets[i].action, fontSize);
+    }
+}
+
 Node* Dialog(Node* parent, const std::string& name, Vec2 at, Vec2 size, const std::string& title,
              bool dim) {
     Node* layer = ui::Fill(parent, name);

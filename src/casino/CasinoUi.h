@@ -68,6 +68,17 @@ Header GameHeader(Node* panel, const std::string& title);
 InputField* BetFieldRow(Node* parent, Vec2 at, std::function<void()> minus,
                         std::function<void()> plus);
 
+/// One of the four quick bet buttons ("Min", "10K", ...).
+struct QuickBet {
+    const char* name;
+    const char* label;
+    std::function<void()> action;
+};
+/// The four quick bet buttons in a row centred on `y`: each `width` wide and `spacing`
+/// apart, centre to centre, labelled at `fontSize`.
+void QuickBetRow(Node* parent, float y, float width, float spacing, float fontSize,
+                 const QuickBet (&bets)[4]);
+
 /// A dimmed full-screen layer with a dialog in it; returns the dialog's node.
 Node* Dialog(Node* parent, const std::string& name, Vec2 at, Vec2 size, const std::string& title,
              bool dim);

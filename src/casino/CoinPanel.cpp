@@ -69,21 +69,11 @@ void BetControls(Node* panel, Game2Manager* manager, CoinFlipper* coin) {
     Label(panel, "BetLabel", "YOUR BET", {0, 70}, {300, 28}, 18, kDim, true);
     manager->inputField = BetFieldRow(
         panel, {0, 24}, [coin] { coin->MinusBet(); }, [coin] { coin->PlusBet(); });
-    struct Quick {
-        const char* name;
-        const char* label;
-        void (CoinFlipper::*op)();
-    };
-    const Quick quick[] = {{"Min", "Min", &CoinFlipper::MinInputField},
-                           {"Gold100", "10K", &CoinFlipper::gold100InputField},
-                           {"Gold200", "20K", &CoinFlipper::gold200InputField},
-                           {"Gold300", "30K", &CoinFlipper::gold300InputField}};
-    for (int i = 0; i < 4; ++i) {
-        auto op = quick[i].op;
-        ActionButton(
-            panel, quick[i].name, "purple", {-183.0f + 122.0f * static_cast<float>(i), -54},
-            {112, 60}, quick[i].label, [coin, op] { (coin->*op)(); }, 22);
-    }
+    QuickBetRow(panel, -54, 112, 122, 22,
+                {{"Min", "Min", [coin] { coin->MinInputField(); }},
+                 {"Gold100", "10K", [coin] { coin->gold100InputField(); }},
+                 {"Gold200", "20K", [coin] { coin->gold200InputField(); }},
+                 {"Gold300", "30K", [coin] { coin->gold300InputField(); }}});
     ActionButton(
         panel, "Reset", "blue", {-120, -130}, {200, 60}, "Reset", [coin] { coin->ResetGame(); },
         22);

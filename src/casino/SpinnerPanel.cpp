@@ -84,21 +84,11 @@ void BetControls(Node* table, Game4Manager* manager, Game4Spinner* spinner, Node
     Label(bets, "BetLabel", "YOUR BET", {0, 200}, {300, 28}, 18, kDim, true);
     manager->inputField = BetFieldRow(
         bets, {0, 150}, [spinner] { spinner->MinusBet(); }, [spinner] { spinner->PlusBet(); });
-    struct Quick {
-        const char* name;
-        const char* label;
-        void (Game4Spinner::*op)();
-    };
-    const Quick quick[] = {{"Min", "Min", &Game4Spinner::MinInputField},
-                           {"Gold100", "10K", &Game4Spinner::gold100InputField},
-                           {"Gold200", "20K", &Game4Spinner::gold200InputField},
-                           {"Max", "Max", &Game4Spinner::MaxInputField}};
-    for (int i = 0; i < 4; ++i) {
-        auto op = quick[i].op;
-        ActionButton(
-            bets, quick[i].name, "purple", {-150.0f + 100.0f * static_cast<float>(i), 70}, {94, 60},
-            quick[i].label, [spinner, op] { (spinner->*op)(); }, 20);
-    }
+    QuickBetRow(bets, 70, 94, 100, 20,
+                {{"Min", "Min", [spinner] { spinner->MinInputField(); }},
+                 {"Gold100", "10K", [spinner] { spinner->gold100InputField(); }},
+                 {"Gold200", "20K", [spinner] { spinner->gold200InputField(); }},
+                 {"Max", "Max", [spinner] { spinner->MaxInputField(); }}});
     buttons = ui::Group(table, "Buttons", {0, 0}, {420, 560});
     ActionButton(
         buttons, "Reset", "blue", {-100, -14}, {180, 60}, "Reset",

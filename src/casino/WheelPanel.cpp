@@ -172,21 +172,11 @@ Node* BetPanel(Node* table, GameManager& hub, Spinner* spinner, const WheelLayou
     Label(bets, "BetLabel", "YOUR BET", {0, 62}, {300, 28}, 18, kDim, true);
     hub.inputField = BetFieldRow(
         bets, {0, 16}, [spinner] { spinner->MinusBet(); }, [spinner] { spinner->PlusBet(); });
-    struct Quick {
-        const char* name;
-        const char* label;
-        void (Spinner::*op)();
-    };
-    const Quick quick[] = {{"Min", "Min", &Spinner::MinInputField},
-                           {"Gold100", "10K", &Spinner::gold100InputField},
-                           {"Gold200", "20K", &Spinner::gold200InputField},
-                           {"Max", "Max", &Spinner::MaxInputField}};
-    for (int i = 0; i < 4; ++i) {
-        auto op = quick[i].op;
-        ActionButton(
-            bets, quick[i].name, "purple", {-183.0f + 122.0f * static_cast<float>(i), -62},
-            {112, 60}, quick[i].label, [spinner, op] { (spinner->*op)(); }, 22);
-    }
+    QuickBetRow(bets, -62, 112, 122, 22,
+                {{"Min", "Min", [spinner] { spinner->MinInputField(); }},
+                 {"Gold100", "10K", [spinner] { spinner->gold100InputField(); }},
+                 {"Gold200", "20K", [spinner] { spinner->gold200InputField(); }},
+                 {"Max", "Max", [spinner] { spinner->MaxInputField(); }}});
     ActionButton(
         bets, "Reset", "blue", {-120, -138}, {200, 60}, "Reset",
         [spinner] { spinner->ResetInputField(); }, 22);
