@@ -1,18 +1,26 @@
 #include "app/SceneTable.h"
 
 #include "app/GalleryScene.h"
-#include "casino/Scenes.h"
+#include "arcade/SceneList.h"
+#include "casino/SceneList.h"
+#include "economy/SceneList.h"
 #include "engine/Engine.h"
-#include "shell/Scenes.h"
+#include "shell/SceneList.h"
+#include "slotkit/SceneList.h"
+#include "themedslots/SceneList.h"
 
 namespace gild {
 
 void RegisterGameScenes(SceneRegistry& registry) {
-    // Scenes join this table as their subsystems are built. The launch scene is where the
-    // game starts; the home scene is where it settles.
-    registry.Add({0, "Launch", {}, BuildLaunchScene});
-    registry.Add({1, "Home", {}, BuildHomeScene});
-    registry.Add({7, "Casino", {}, BuildCasino});
+    // Each subsystem adds its own scenes (its SceneList.cpp), so the table of build indices
+    // and names in docs/shell.md is spread over the subsystems that own them. The launch
+    // scene is where the game starts; the home scene is where it settles.
+    RegisterShellScenes(registry);
+    RegisterCasinoScenes(registry);
+    RegisterSlotkitScenes(registry);
+    RegisterThemedSlotScenes(registry);
+    RegisterEconomyScenes(registry);
+    RegisterArcadeScenes(registry);
     // Not reached from the game: the house style on one screen, for designers and checks.
     registry.Add({90, "StyleGallery", {}, BuildStyleGallery});
 }

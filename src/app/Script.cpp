@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/Prefs.h"
+#include "shell/DateText.h"
 
 #include <charconv>
 #include <cmath>
@@ -215,6 +216,16 @@ void ScriptRunner::AddBuiltins() {
     });
     Add("set-pref", 2, 2, [](const std::vector<std::string>& a) {
         StorePref(a[0], a[1]);
+        return Step{};
+    });
+    // Moves the game's date clock: "clock-offset 7200" plays as if two hours had passed
+    // (away coins, cooldowns, daily rewards), from this command on.
+    Add("clock-offset", 1, 1, [](const std::vector<std::string>& a) {
+        double secondsAhead = 0;
+        if (!ParseDouble(a[0], secondsAhead) || std::abs(secondsAhead) > 1e10) {
+            return Fail("clock-offset needs a number of seconds, not '" + a[0] + "'");
+        }
+        GameClock::SetOffset(std::chrono::seconds{static_cast<int64_t>(secondsAhead)});
         return Step{};
     });
     Add("quit", 0, 0, [](const std::vector<std::string>&) {

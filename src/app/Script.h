@@ -12,6 +12,7 @@
 //   set-pref KEY VALUE     store before the first scene is built (leading lines only);
 //                          VALUE is an integer, a float (has a '.'), or else a text;
 //                          int:V, float:V and text:V force the kind
+//   clock-offset S         the game's date clock runs S seconds ahead of the wall clock
 //   quit                   end the run (also the end of the script)
 //
 // Other systems add their own commands (click, key, shot ...) with ScriptRunner::Add.

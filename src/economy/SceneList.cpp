@@ -1,0 +1,12 @@
+#include "economy/SceneList.h"
+
+#include "engine/Scenes.h"
+
+namespace gild {
+
+void RegisterEconomyScenes(SceneRegistry& registry) {
+    // Each scene joins here as it is built.
+    (void)registry;
+}
+
+} // namespace gild
