@@ -1,9 +1,8 @@
 // The game's own screens drawn offscreen at 1280x720 as a player sees them: the home menu
 // once its intro is over, the casino's game chooser, and the colour wheel resting and
-// turning. Update and render together; `render_ms` is the last frame's drawing.
+// turning. Other subsystems add theirs in bench/screens_<subsystem>.cpp (RunScreen).
 
-#include "BenchRuntime.h"
-#include "app/GameRuntime.h"
+#include "ScreenBench.h"
 #include "app/PlayCommands.h"
 #include "casino/GameManager.h"
 #include "casino/Spinner.h"
@@ -19,30 +18,6 @@
 namespace {
 
 using namespace gild;
-
-constexpr double kFrame = 1.0 / 60;
-
-/// Opens `scene`, runs `settle` seconds of frames, calls `prepare`, then times frames.
-void RunScreen(benchmark::State& state, const char* scene, double settle,
-               const std::function<void(Engine&)>& prepare = {}) {
-    auto rt = OpenBenchRuntime(state, "gild-screens-bench");
-    if (!rt) {
-        return;
-    }
-    Prefs::SetInt("Login", 1);
-    rt->StartScene(*rt->engine().registry().Resolve(scene));
-    for (double t = 0; t < settle; t += kFrame) {
-        rt->engine().RunFrame(kFrame);
-    }
-    if (prepare) {
-        prepare(rt->engine());
-        rt->engine().RunFrame(kFrame);
-    }
-    for (auto _ : state) {
-        rt->engine().RunFrame(kFrame);
-    }
-    state.counters["render_ms"] = rt->presentation().renderer().lastRenderSeconds() * 1000;
-}
 
 void BM_HomeMenu(benchmark::State& state) {
     RunScreen(state, "Home", 9.0); // past the intro and the splash

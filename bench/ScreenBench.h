@@ -1,0 +1,40 @@
+#pragma once
+// Timing a real screen of the game: open the scene headless, let it settle, then time
+// whole frames (update and render together). `render_ms` is the last frame's drawing.
+
+#include "BenchRuntime.h"
+#include "app/GameRuntime.h"
+#include "engine/Engine.h"
+#include "engine/Presentation.h"
+#include "platform/Prefs.h"
+
+#include <benchmark/benchmark.h>
+#include <functional>
+
+namespace gild {
+
+inline constexpr double kFrame = 1.0 / 60;
+
+/// Opens `scene`, runs `settle` seconds of frames, calls `prepare`, then times frames.
+inline void RunScreen(benchmark::State& state, const char* scene, double settle,
+                      const std::function<void(Engine&)>& prepare = {}) {
+    auto rt = OpenBenchRuntime(state, "gild-screens-bench");
+    if (!rt) {
+        return;
+    }
+    Prefs::SetInt("Login", 1);
+    rt->StartScene(*rt->engine().registry().Resolve(scene));
+    for (double t = 0; t < settle; t += kFrame) {
+        rt->engine().RunFrame(kFrame);
+    }
+    if (prepare) {
+        prepare(rt->engine());
+        rt->engine().RunFrame(kFrame);
+    }
+    for (auto _ : state) {
+        rt->engine().RunFrame(kFrame);
+    }
+    state.counters["render_ms"] = rt->presentation().renderer().lastRenderSeconds() * 1000;
+}
+
+} // namespace gild
