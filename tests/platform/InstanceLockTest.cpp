@@ -6,9 +6,9 @@
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <signal.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
