@@ -42,8 +42,8 @@ std::string Check(const fs::path& root, const std::string& how) {
     }
     const auto missing = GameData::Missing(root);
     if (!missing.empty()) {
-        return fmt::format("the game data folder {} ({}) is incomplete: missing {}",
-                           root.string(), how, Join(missing));
+        return fmt::format("the game data folder {} ({}) is incomplete: missing {}", root.string(),
+                           how, Join(missing));
     }
     return {};
 }
@@ -106,8 +106,9 @@ GameDataFound GameData::Find(const GameDataSearch& search) {
             return Take(installed, "install prefix");
         }
     }
-    const bool inBuildTree = !search.buildTree.empty() &&
-                             (search.executable.empty() || Inside(search.executable, search.buildTree));
+    const bool inBuildTree =
+        !search.buildTree.empty() &&
+        (search.executable.empty() || Inside(search.executable, search.buildTree));
     if (inBuildTree) {
         GameDataFound found = Take(search.buildTree, "build tree");
         if (!found.error.empty()) {
@@ -176,8 +177,8 @@ const std::vector<std::string>& GameData::RequiredEntries() {
     // One entry for each part of the data, each made or copied by a different build step:
     // the content files, the rasterised art, the sound definitions, the spoken lines.
     static const std::vector<std::string> kEntries = {
-        "content/shell.json",     "content/settings.json",  "assets/ui/palette.json",
-        "assets/ui/coin.png",     "assets/sounds/synth/ui.json", "assets/speech/welcome.wav",
+        "content/shell.json", "content/settings.json",       "assets/ui/palette.json",
+        "assets/ui/coin.png", "assets/sounds/synth/ui.json", "assets/speech/welcome.wav",
     };
     return kEntries;
 }

@@ -45,8 +45,8 @@ struct GameDataSearch {
 /// What the search found: a root (and how it was found), or an error for the player.
 struct GameDataFound {
     std::filesystem::path root; ///< empty on failure
-    std::string how;            ///< "--assets-dir", "GILDMERE_ASSETS", "install prefix", "build tree"
-    std::string error;          ///< non-empty on failure: what is missing, where
+    std::string how;   ///< "--assets-dir", "GILDMERE_ASSETS", "install prefix", "build tree"
+    std::string error; ///< non-empty on failure: what is missing, where
 };
 
 class GameData {

@@ -2,6 +2,7 @@
 // and that a broken candidate is reported rather than passed over.
 
 #include "engine/GameData.h"
+
 #include "support/EngineFixture.h"
 
 #include <fstream>
@@ -56,8 +57,7 @@ TEST_F(GameDataTest, CandidatesInOrder) {
         {"then the environment", {{}, env.string(), installedExe, build}, env, "GILDMERE_ASSETS"},
         {"then the install prefix", {{}, {}, installedExe, build}, installed, "install prefix"},
         {"then the build tree", {{}, {}, buildExe, build}, build, "build tree"},
-        {"the build tree when the executable is unknown", {{}, {}, {}, build}, build,
-         "build tree"},
+        {"the build tree when the executable is unknown", {{}, {}, {}, build}, build, "build tree"},
     };
     for (const Row& r : rows) {
         const GameDataFound found = GameData::Find(r.search);
