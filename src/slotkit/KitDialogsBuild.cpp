@@ -57,9 +57,10 @@ void BuildMessageBox(Node* canvas) {
     box->Title = p.title;
     box->Info = house::Label(p.body, "Info", "", {0, 40}, {500, 130}, TextRole::Body);
     Node* frame = &p.frame->node();
-    box->buttonOk = house::WideButton(frame, "OK", house::ButtonKind::Green, "OK", {0, -120}, {180, 68});
-    box->buttonCancel =
-        house::WideButton(frame, "Cancel", house::ButtonKind::Red, "Cancel", {100, -120}, {180, 68});
+    box->buttonOk =
+        house::WideButton(frame, "OK", house::ButtonKind::Green, "OK", {0, -120}, {180, 68});
+    box->buttonCancel = house::WideButton(frame, "Cancel", house::ButtonKind::Red, "Cancel",
+                                          {100, -120}, {180, 68});
     box->buttonExit = p.close;
     box->buttonOk->onClick.AddListener(box, [box] { box->OnButtonOk(); });
     box->buttonCancel->onClick.AddListener(box, [box] { box->OnButtonCancel(); });
@@ -68,7 +69,8 @@ void BuildMessageBox(Node* canvas) {
 
 void BuildSplash(Node* canvas) {
     Node* root = ui::Fill(canvas, "Splash");
-    root->AddWith<Image>([](Image& i) { i.color = house::night.WithAlpha(0.45f); })->raycastTarget = true;
+    root->AddWith<Image>([](Image& i) { i.color = house::night.WithAlpha(0.45f); })->raycastTarget =
+        true;
     auto* splash = root->Add<UISGSplash>();
     Image* burst = ui::Image(root, "Burst", house::UiArt("burst"), {0, 10}, {520, 520});
     burst->raycastTarget = false;
@@ -104,13 +106,14 @@ void BuildShop(Node* canvas) {
         t->SetGroup(group);
         Node* c = &card->node();
         house::Icon(c, "Chip", "credit", {-82, 38}, 64);
-        Caption(c, "LabelGold", "", {36, 46}, {150, 44}, 36, house::gold_bright, FontFace::SansBold);
+        Caption(c, "LabelGold", "", {36, 46}, {150, 44}, 36, house::gold_bright,
+                FontFace::SansBold);
         Caption(c, "LabelBonus", "", {36, 10}, {150, 28}, 20, house::emerald_light);
         Caption(c, "TotalCaption", "Total", {-60, -30}, {100, 26}, 18, house::text_dim);
         Caption(c, "LabelTotal", "", {50, -30}, {130, 30}, 24, house::cream, FontFace::SansBold);
         Image* price = ui::Image(c, "Price", house::UiArt("tooltip"), {0, -68}, {200, 38}, true);
         price->raycastTarget = false;
-        Caption(&price->node(), "LabelPrice", "", {0, 0}, {180, 30}, 20, house::cream, FontFace::SansBold);
+        Caption(c, "LabelPrice", "", {0, -68}, {180, 30}, 20, house::cream, FontFace::SansBold);
         shop->Toggles.push_back(t);
         t->onValueChanged.AddListener(shop, [shop, i](bool) { shop->ItemSelected(i); });
     }
@@ -135,13 +138,15 @@ void BuildOptions(Node* canvas) {
     house::Label(p.body, "SoundLabel", "Mute sound", {-20, 10}, {260, 40}, TextRole::Body)->hAlign =
         HAlign::Left;
     option->uiSoundToggle = Switch(p.body, "SoundToggle", {200, 10});
-    option->uiMusicToggle->onValueChanged.AddListener(option, [option](bool on) { option->MusicToggled(on); });
-    option->uiSoundToggle->onValueChanged.AddListener(option, [option](bool on) { option->SoundToggled(on); });
+    option->uiMusicToggle->onValueChanged.AddListener(
+        option, [option](bool on) { option->MusicToggled(on); });
+    option->uiSoundToggle->onValueChanged.AddListener(
+        option, [option](bool on) { option->SoundToggled(on); });
     Button* menu = house::WideButton(&p.frame->node(), "Menu", house::ButtonKind::Purple, "Lobby",
                                      {-130, -130}, {220, 68});
     menu->onClick.AddListener(option, [option] { option->OnButtonMenu(); });
-    Button* cont = house::WideButton(&p.frame->node(), "Continue", house::ButtonKind::Gold, "Continue",
-                                     {130, -130}, {220, 68});
+    Button* cont = house::WideButton(&p.frame->node(), "Continue", house::ButtonKind::Gold,
+                                     "Continue", {130, -130}, {220, 68});
     cont->onClick.AddListener(option, [option] {
         option->OnButtonContinue();
         option->Hide();
@@ -174,9 +179,9 @@ void LineHalf(Node* row, const std::string& name, float x, int rows) {
     ui::Text(half, "ID", "", {-78, 0}, {48, 40}, 26, house::cream, FontFace::SansBold);
     const float cell = std::min(14.0f, 56.0f / static_cast<float>(rows));
     for (int r = 0; r < rows; ++r) {
-        Node* rowNode = ui::Group(half, "Row" + std::to_string(r),
-                                  {30, (static_cast<float>(r) - (rows - 1) / 2.0f) * (cell + 1)},
-                                  {140, cell});
+        Node* rowNode =
+            ui::Group(half, "Row" + std::to_string(r),
+                      {30, (static_cast<float>(r) - (rows - 1) / 2.0f) * (cell + 1)}, {140, cell});
         for (int c = 0; c < 5; ++c) {
             Image* i = ui::Image(rowNode, "Image" + std::to_string(c), Resources::White(),
                                  {-56.0f + 28.0f * static_cast<float>(c), 0}, {24, cell - 1});
@@ -216,8 +221,10 @@ void BuildPayTable(Node* canvas, int rows) {
     table->templateSymbolItem = SymbolRowTemplate(p.body);
     table->templateLineItem = LineRowTemplate(p.body, rows);
     Node* frame = &p.frame->node();
-    Button* prev = house::WideButton(frame, "Prev", house::ButtonKind::Purple, "Prev", {-300, -292}, {180, 64});
-    Button* next = house::WideButton(frame, "Next", house::ButtonKind::Purple, "Next", {-100, -292}, {180, 64});
+    Button* prev = house::WideButton(frame, "Prev", house::ButtonKind::Purple, "Prev", {-300, -292},
+                                     {180, 64});
+    Button* next = house::WideButton(frame, "Next", house::ButtonKind::Purple, "Next", {-100, -292},
+                                     {180, 64});
     Button* back = house::WideButton(frame, "BackToGame", house::ButtonKind::Gold, "Back to Game",
                                      {250, -292}, {280, 64});
     prev->onClick.AddListener(table, [table] { table->OnButtonPrev(); });
@@ -257,16 +264,19 @@ UICard* Card(Node* parent, const std::string& name, Vec2 at, Vec2 size,
 
 void BuildDoubleGame(Node* canvas) {
     Node* root = ui::Fill(canvas, "DoubleGame");
-    root->AddWith<Image>([](Image& i) { i.color = house::night.WithAlpha(0.7f); })->raycastTarget = true;
+    root->AddWith<Image>([](Image& i) { i.color = house::night.WithAlpha(0.7f); })->raycastTarget =
+        true;
     auto* game = root->Add<UIDoubleGame>();
     const std::array<SpriteRef, 4> suits = {KitArt("cards/suit_clover"), KitArt("cards/suit_heart"),
-                                            KitArt("cards/suit_spade"), KitArt("cards/suit_diamond")};
+                                            KitArt("cards/suit_spade"),
+                                            KitArt("cards/suit_diamond")};
     game->Dialog = ui::Image(root, "Dialog", house::UiArt("dialog"), {0, -10}, {1080, 640}, true);
     Node* d = &game->Dialog->node();
     Image* ribbon = ui::Image(d, "Ribbon", house::UiArt("panel_header"), {0, 320}, {620, 88}, true);
     ribbon->raycastTarget = false;
     game->Title = house::Label(&ribbon->node(), "Title", "", {0, 8}, {520, 44}, TextRole::Header);
-    house::Label(d, "HistoryCaption", "Last cards", {0, 262}, {300, 28}, TextRole::Small, house::text_dim);
+    house::Label(d, "HistoryCaption", "Last cards", {0, 262}, {300, 28}, TextRole::Small,
+                 house::text_dim);
     for (int i = 0; i < 5; ++i) {
         game->CardsRight[static_cast<size_t>(i)] =
             Card(d, "History" + std::to_string(i), {-220.0f + 110.0f * static_cast<float>(i), 170},
@@ -275,16 +285,19 @@ void BuildDoubleGame(Node* canvas) {
     game->CardDeck = Card(d, "CardDeck", {-150, -50}, {100, 140}, suits);
     game->CardCenter = Card(d, "CardCenter", {0, -50}, {150, 210}, suits);
 
-    game->DoubleBackground = ui::Image(d, "DoubleGroup", house::UiArt("panel"), {-370, -60}, {260, 300}, true);
+    game->DoubleBackground =
+        ui::Image(d, "DoubleGroup", house::UiArt("panel"), {-370, -60}, {260, 300}, true);
     game->DoubleBackground->raycastTarget = false;
     Node* dg = &game->DoubleBackground->node();
     game->DoubleText = house::Label(dg, "DoubleText", "", {0, 88}, {230, 80}, TextRole::Body);
     Button* red = house::WideButton(dg, "Red", house::ButtonKind::Red, "Red", {0, 0}, {200, 64});
-    Button* black = house::WideButton(dg, "Black", house::ButtonKind::Purple, "Black", {0, -80}, {200, 64});
+    Button* black =
+        house::WideButton(dg, "Black", house::ButtonKind::Purple, "Black", {0, -80}, {200, 64});
     red->onClick.AddListener(game, [game] { game->OnButtonDouble(0); });
     black->onClick.AddListener(game, [game] { game->OnButtonDouble(1); });
 
-    game->QuadBackground = ui::Image(d, "QuadGroup", house::UiArt("panel"), {370, -60}, {260, 300}, true);
+    game->QuadBackground =
+        ui::Image(d, "QuadGroup", house::UiArt("panel"), {370, -60}, {260, 300}, true);
     game->QuadBackground->raycastTarget = false;
     Node* qg = &game->QuadBackground->node();
     game->QuadText = house::Label(qg, "QuadText", "", {0, 88}, {230, 80}, TextRole::Body);
@@ -295,13 +308,16 @@ void BuildDoubleGame(Node* canvas) {
                                {-50.0f + 100.0f * static_cast<float>(s % 2), s < 2 ? 0.0f : -84.0f},
                                {80, 80});
         house::AddPressFeedback(b);
-        Image* icon = ui::Image(&b->node(), "Icon", suits[static_cast<size_t>(s)], {0, 2}, {50, 50});
+        Image* icon =
+            ui::Image(&b->node(), "Icon", suits[static_cast<size_t>(s)], {0, 2}, {50, 50});
         icon->raycastTarget = false;
-        icon->color = UICard::isRedColor(static_cast<CardType>(s)) ? house::ruby_light : house::cream;
+        icon->color =
+            UICard::isRedColor(static_cast<CardType>(s)) ? house::ruby_light : house::cream;
         b->onClick.AddListener(game, [game, s] { game->OnButtonQuad(s); });
         game->Buttons.push_back(b);
     }
-    Button* take = house::WideButton(d, "Take", house::ButtonKind::Gold, "Take", {0, -250}, {240, 72});
+    Button* take =
+        house::WideButton(d, "Take", house::ButtonKind::Gold, "Take", {0, -250}, {240, 72});
     take->onClick.AddListener(game, [game] { game->OnButtonTake(); });
     game->Buttons.push_back(take);
 
@@ -311,10 +327,16 @@ void BuildDoubleGame(Node* canvas) {
     normal.Scale("Dialog").Key(0, {1, 1, 1});
     animator->AddClip(std::move(normal));
     AnimationClip show("Show", 0.25f);
-    show.Scale("Dialog").Key(0, {0.7f, 0.7f, 1}).Key(0.18f, {1.04f, 1.04f, 1}).Key(0.25f, {1, 1, 1});
+    show.Scale("Dialog")
+        .Key(0, {0.7f, 0.7f, 1})
+        .Key(0.18f, {1.04f, 1.04f, 1})
+        .Key(0.25f, {1, 1, 1});
     animator->AddClip(std::move(show));
     AnimationClip move("Move", 0.7f);
-    move.Position("Dialog/CardCenter").Key(0, {0, -50, 0}).Key(0.2f, {0, -50, 0}).Key(0.7f, {220, 170, 0}, Ease::EaseInOut);
+    move.Position("Dialog/CardCenter")
+        .Key(0, {0, -50, 0})
+        .Key(0.2f, {0, -50, 0})
+        .Key(0.7f, {220, 170, 0}, Ease::EaseInOut);
     move.AddEvent(0.7f, [game] { game->CardMoveAnimationEnd(); });
     animator->AddClip(std::move(move));
     AnimationClip hide("Hide", 0.25f);

@@ -34,7 +34,8 @@ namespace {
 constexpr float kMachineTop = 282.0f;
 constexpr float kMachineBottom = -236.0f;
 
-Text* Value(Node* parent, const std::string& name, Vec2 at, Vec2 size, float fontSize, gild::Color c) {
+Text* Value(Node* parent, const std::string& name, Vec2 at, Vec2 size, float fontSize,
+            gild::Color c) {
     Text* t = ui::Text(parent, name, "", at, size, fontSize, c, FontFace::SansBold);
     t->bestFit = true;
     return t;
@@ -75,8 +76,8 @@ Node* BuildKitBase(Engine& engine, const std::string& backdrop) {
     engine.CreateNode("Settings")->Add<VexaSetting>();
     Node* audio = engine.CreateNode("Audio");
     audio->AddWith<VexaAudioManager>([](VexaAudioManager& a) {
-        a.audioClip = {SoundBank::Get("click"), SoundBank::Get("popup"), SoundBank::Get("reel_stop"),
-                       SoundBank::Get("win")};
+        a.audioClip = {SoundBank::Get("click"), SoundBank::Get("popup"),
+                       SoundBank::Get("reel_stop"), SoundBank::Get("win")};
     });
     Node* music = audio->CreateChild("Music");
     auto* bgm = music->Add<AudioSource>();
@@ -100,7 +101,8 @@ void BuildSlotScreen(Engine& engine, const std::string& machineFile, const std::
     Node* freeSpin = ui::Fill(canvas, "FreeSpinBackground");
     freeSpin->AddWith<Image>([](Image& i) { i.color = house::emerald_dark.WithAlpha(0.45f); })
         ->raycastTarget = false;
-    Image* ribbon = ui::Image(freeSpin, "Ribbon", house::UiArt("panel_header"), {0, 250}, {420, 80}, true);
+    Image* ribbon =
+        ui::Image(freeSpin, "Ribbon", house::UiArt("panel_header"), {0, 250}, {420, 80}, true);
     ribbon->raycastTarget = false;
     house::Label(&ribbon->node(), "Title", "FREE SPINS", {0, 8}, {300, 40}, TextRole::Header,
                  house::gold_bright);
@@ -126,11 +128,13 @@ void BuildSlotScreen(Engine& engine, const std::string& machineFile, const std::
     WalletCard(bar, {-390, -4}, &screen->textGold);
     screen->btnBuy = house::IconButton(bar, "Buy", "plus", {-218, -4}, 56);
     house::Label(bar, "Title", title, {0, 14}, {420, 36}, TextRole::Header, house::gold_bright);
-    screen->textInfo = house::Label(bar, "Info", "", {0, -22}, {460, 30}, TextRole::Body, house::cream);
+    screen->textInfo =
+        house::Label(bar, "Info", "", {0, -22}, {460, 30}, TextRole::Body, house::cream);
     screen->btnPayTable = house::IconButton(bar, "PayTable", "info", {592, -4}, 64);
 
     // Control bar.
-    Image* bottom = ui::Image(canvas, "ControlBar", house::UiArt("panel"), {0, -300}, {1290, 132}, true);
+    Image* bottom =
+        ui::Image(canvas, "ControlBar", house::UiArt("panel"), {0, -300}, {1290, 132}, true);
     bottom->raycastTarget = true;
     Node* ctl = &bottom->node();
     screen->btnLines = ValueButton(ctl, "Lines", house::ButtonKind::Purple, {-540, 0}, {150, 84},
@@ -139,8 +143,10 @@ void BuildSlotScreen(Engine& engine, const std::string& machineFile, const std::
                                  "BET / LINE", &screen->textBet);
     screen->btnMaxLine = house::WideButton(ctl, "MaxLine", house::ButtonKind::Blue, "Max Lines",
                                            {-226, 0}, {140, 84}, 22);
-    screen->textTotalBet = Display(ctl, "TotalBet", {-72, 0}, {150, 84}, "TOTAL BET", house::cream, "tooltip");
-    screen->textTotalWin = Display(ctl, "TotalWin", {108, 0}, {190, 84}, "WIN", house::gold_bright, "tooltip");
+    screen->textTotalBet =
+        Display(ctl, "TotalBet", {-72, 0}, {150, 84}, "TOTAL BET", house::cream, "tooltip");
+    screen->textTotalWin =
+        Display(ctl, "TotalWin", {108, 0}, {190, 84}, "WIN", house::gold_bright, "tooltip");
     screen->btnDouble = house::WideButton(ctl, "Double", house::ButtonKind::Green, "Double",
                                           {283, 0}, {140, 72}, 24);
     Image* autoBox = ui::Image(ctl, "Auto", house::UiArt("toggle_off"), {412, -14}, {88, 44});
@@ -149,7 +155,8 @@ void BuildSlotScreen(Engine& engine, const std::string& machineFile, const std::
     autoOn->raycastTarget = false;
     screen->toggleAutoSpin->graphic = &autoOn->node();
     house::Label(ctl, "AutoCaption", "AUTO", {412, 26}, {90, 24}, TextRole::Small, house::text_dim);
-    screen->btnSpin = ui::Button(ctl, "Spin", house::UiArt("button_round_gold"), {548, 6}, {128, 128});
+    screen->btnSpin =
+        ui::Button(ctl, "Spin", house::UiArt("button_round_gold"), {548, 6}, {128, 128});
     house::AddPressFeedback(screen->btnSpin);
     house::Label(&screen->btnSpin->node(), "Label", "SPIN", {0, 1}, {90, 36}, TextRole::Button,
                  house::text_on_gold);
@@ -162,7 +169,8 @@ void BuildSlotScreen(Engine& engine, const std::string& machineFile, const std::
     screen->btnBuy->onClick.AddListener(screen, [screen] { screen->OnButtonShop(); });
     screen->btnMenu->onClick.AddListener(screen, [screen] { screen->OnButtonOption(); });
     screen->btnPayTable->onClick.AddListener(screen, [screen] { screen->OnButtonPayTable(); });
-    screen->toggleAutoSpin->onValueChanged.AddListener(screen, [screen](bool on) { screen->AutoSpinToggled(on); });
+    screen->toggleAutoSpin->onValueChanged.AddListener(
+        screen, [screen](bool on) { screen->AutoSpinToggled(on); });
 
     BuildSplash(canvas);
     BuildDoubleGame(canvas);
@@ -180,11 +188,13 @@ void BuildKitIntro(Engine& engine) {
     Image* burst = ui::Image(logo, "Burst", house::UiArt("burst"), {0, 40}, {460, 460});
     burst->raycastTarget = false;
     for (int i = 0; i < 3; ++i) {
-        Image* seven = ui::Image(logo, "Seven" + std::to_string(i), Resources::LoadSprite("slotkit/symbols/seven"),
+        Image* seven = ui::Image(logo, "Seven" + std::to_string(i),
+                                 Resources::LoadSprite("slotkit/symbols/seven"),
                                  {-150.0f + 150.0f * static_cast<float>(i), 60}, {150, 150});
         seven->raycastTarget = false;
     }
-    Image* ribbon = ui::Image(logo, "Ribbon", house::UiArt("panel_header"), {0, -80}, {560, 96}, true);
+    Image* ribbon =
+        ui::Image(logo, "Ribbon", house::UiArt("panel_header"), {0, -80}, {560, 96}, true);
     ribbon->raycastTarget = false;
     house::Label(&ribbon->node(), "Name", "Classic Slots", {0, 8}, {440, 48}, TextRole::Title);
     house::Label(logo, "Line", "Three reels of luck, five of glory", {0, -160}, {600, 32},
@@ -202,7 +212,8 @@ void BuildKitLobby(Engine& engine) {
     Button* home = house::IconButton(bar, "Home", "home", {-592, -4}, 64);
     WalletCard(bar, {-390, -4}, &lobby->textGold);
     Button* shop = house::IconButton(bar, "Shop", "plus", {-218, -4}, 56);
-    house::Label(bar, "Title", "Classic Slots", {0, 0}, {420, 44}, TextRole::Header, house::gold_bright);
+    house::Label(bar, "Title", "Classic Slots", {0, 0}, {420, 44}, TextRole::Header,
+                 house::gold_bright);
     Button* option = house::IconButton(bar, "Option", "gear", {592, -4}, 64);
     home->onClick.AddListener(lobby, [lobby] { lobby->OnButtonHome(); });
     shop->onClick.AddListener(lobby, [lobby] { lobby->OnButtonShop(); });
@@ -216,10 +227,16 @@ void BuildKitLobby(Engine& engine) {
         int value;
     };
     const Entry entries[] = {
-        {"Entry1", "Fruit Fiesta", "5 reels, 3 rows, 25 lines: wilds, multipliers, free spins",
-         {"cherry", "seven", "lemon"}, 1},
-        {"Entry3", "Diamond Rush", "5 reels, 4 rows, 20 lines of gems and diamonds",
-         {"gem_green", "diamond", "gem_red"}, 3},
+        {"Entry1",
+         "Fruit Fiesta",
+         "5 reels, 3 rows, 25 lines: wilds, multipliers, free spins",
+         {"cherry", "seven", "lemon"},
+         1},
+        {"Entry3",
+         "Diamond Rush",
+         "5 reels, 4 rows, 20 lines of gems and diamonds",
+         {"gem_green", "diamond", "gem_red"},
+         3},
     };
     for (size_t i = 0; i < 2; ++i) {
         const Entry& e = entries[i];
@@ -231,14 +248,17 @@ void BuildKitLobby(Engine& engine) {
         burst->raycastTarget = false;
         burst->color = gild::Color(1, 1, 1, 0.5f);
         for (int s = 0; s < 3; ++s) {
-            Image* pic = ui::Image(c, std::string("Symbol") + std::to_string(s),
-                                   Resources::LoadSprite(std::string("slotkit/symbols/") + e.symbols[s]),
-                                   {-130.0f + 130.0f * static_cast<float>(s), 100}, {124, 124});
+            Image* pic =
+                ui::Image(c, std::string("Symbol") + std::to_string(s),
+                          Resources::LoadSprite(std::string("slotkit/symbols/") + e.symbols[s]),
+                          {-130.0f + 130.0f * static_cast<float>(s), 100}, {124, 124});
             pic->raycastTarget = false;
         }
         house::Label(c, "Name", e.name, {0, -24}, {440, 50}, TextRole::Title);
-        house::Label(c, "Line", e.line, {0, -84}, {420, 60}, TextRole::Body, house::text_dim)->wrap = true;
-        Button* play = house::WideButton(c, "Play", house::ButtonKind::Gold, "Play", {0, -170}, {260, 76});
+        house::Label(c, "Line", e.line, {0, -84}, {420, 60}, TextRole::Body, house::text_dim)
+            ->wrap = true;
+        Button* play =
+            house::WideButton(c, "Play", house::ButtonKind::Gold, "Play", {0, -170}, {260, 76});
         const int value = e.value;
         play->onClick.AddListener(lobby, [lobby, value] { lobby->OnButtonSelected(value); });
     }

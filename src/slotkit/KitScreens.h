@@ -14,7 +14,8 @@ namespace Vexa {
 void BuildKitIntro(gild::Engine& engine);
 void BuildKitLobby(gild::Engine& engine);
 /// A slot screen playing the machine of content/slotkit/<machineFile>.
-void BuildSlotScreen(gild::Engine& engine, const std::string& machineFile, const std::string& title);
+void BuildSlotScreen(gild::Engine& engine, const std::string& machineFile,
+                     const std::string& title);
 
 /// The kit's shared services of a scene: settings, audio (effects and music) and the
 /// message box and options dialogs. Returns the canvas.

@@ -2,8 +2,8 @@
 
 #include "economy/AdManager.h"
 #include "engine/Log.h"
-#include "engine/NumberFormat.h"
 #include "engine/Node.h"
+#include "engine/NumberFormat.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"

@@ -242,7 +242,8 @@ void SlotGame::MarkerCreate() {
         order.push_back(&m);
     }
     for (size_t i = order.size(); i > 1; --i) {
-        std::swap(order[i - 1], order[static_cast<size_t>(gild::Random::Range(0, static_cast<int>(i)))]);
+        std::swap(order[i - 1],
+                  order[static_cast<size_t>(gild::Random::Range(0, static_cast<int>(i)))]);
     }
     const int n = static_cast<int>(order.size());
     const int h = n / 2;
@@ -387,12 +388,13 @@ void SlotGame::WinLineShowStep(float dt) {
             (*points)[x + 1] = CellPosition(static_cast<int>(x), row);
         }
         const int32_t cell = Deck[x * rows + static_cast<size_t>(row)];
-        const bool pulses = cell == w.SymbolIdx ||
-                            (cell >= 0 && static_cast<size_t>(cell) < Symbols.size() &&
-                             Symbols[static_cast<size_t>(cell)].IsWild());
+        const bool pulses =
+            cell == w.SymbolIdx || (cell >= 0 && static_cast<size_t>(cell) < Symbols.size() &&
+                                    Symbols[static_cast<size_t>(cell)].IsWild());
         if (pulses) {
             UISGReel* reel = Reels[x];
-            gild::Node* image = reel->SymbolFC ? reel->SymbolFC : reel->Symbols[static_cast<size_t>(row)];
+            gild::Node* image =
+                reel->SymbolFC ? reel->SymbolFC : reel->Symbols[static_cast<size_t>(row)];
             if (image) {
                 image->localScale = {scale, scale, 1};
             }

@@ -53,38 +53,38 @@ public:
     static SlotGame* instance;
 
     // ---- Scene values.
-    gild::Node* prefMarker = nullptr;   ///< template of a line badge (an image, a "Text" child)
-    gild::Polyline* line = nullptr;     ///< draws the highlighted pay line (engine coordinates)
+    gild::Node* prefMarker = nullptr;    ///< template of a line badge (an image, a "Text" child)
+    gild::Polyline* line = nullptr;      ///< draws the highlighted pay line (engine coordinates)
     gild::Image* imgSelection = nullptr; ///< highlight frame placed on the shown line's badge
-    gild::Node* reelWindow = nullptr;   ///< parent of the reels (the masked window); the root if null
+    gild::Node* reelWindow = nullptr; ///< parent of the reels (the masked window); the root if null
     gild::Node* columnTemplate = nullptr; ///< the full-column wild overlay picture (pooled)
 
     // ---- Play state (names as the kit has them).
-    std::vector<UISGReel*> Reels;  ///< left to right
-    gild::Node* tr = nullptr;      ///< this node; badges are its children
-    std::vector<Marker> Markers;   ///< one badge per line, in line order
-    int32_t Line = 0;              ///< active lines: lines 0 .. Line-1 pay
-    int32_t Bet = 0;               ///< index into BetTable
-    float RealBet = 0.0f;          ///< bet per line = BetTable[Bet]
-    float TotalBet = 0.0f;         ///< stake of a paid spin = RealBet x Line
-    float Gold = 2000.0f;          ///< balance of the machine
-    bool InSpin = false;           ///< reels are running
-    float SpinAge = 0.0f;          ///< seconds since the spin started, until the first stop
-    int32_t ActiveReel = -1;       ///< reel being stopped; -1 before the first
-    bool InResult = false;         ///< the result presentation runs
+    std::vector<UISGReel*> Reels;         ///< left to right
+    gild::Node* tr = nullptr;             ///< this node; badges are its children
+    std::vector<Marker> Markers;          ///< one badge per line, in line order
+    int32_t Line = 0;                     ///< active lines: lines 0 .. Line-1 pay
+    int32_t Bet = 0;                      ///< index into BetTable
+    float RealBet = 0.0f;                 ///< bet per line = BetTable[Bet]
+    float TotalBet = 0.0f;                ///< stake of a paid spin = RealBet x Line
+    float Gold = 2000.0f;                 ///< balance of the machine
+    bool InSpin = false;                  ///< reels are running
+    float SpinAge = 0.0f;                 ///< seconds since the spin started, until the first stop
+    int32_t ActiveReel = -1;              ///< reel being stopped; -1 before the first
+    bool InResult = false;                ///< the result presentation runs
     std::array<int32_t, 5> SplashCount{}; ///< banner flags FiveInRow .. FreeSpinEnd
-    int32_t SplashActive = -1;     ///< banner kind being processed
-    bool InSplashShow = false;     ///< a banner or the win-line show is on screen
-    int32_t WinOffset = 0;         ///< win of gameResult.Wins being shown
-    float WinShowAge = 0.0f;       ///< seconds into the current line's show
-    int32_t WinShowBlinkCount = 2; ///< symbol pulses per line show
-    float WinShowPeriod = 1.2f;    ///< seconds each winning line is shown
-    IntEvent ReelStopCallback;     ///< a reel came to rest (its index)
-    gild::Signal<> SpinEndCallback; ///< the last reel rests and the result is evaluated
-    IntEvent SplashShowCallback;   ///< show banner kind k (no listener: banners are skipped)
-    gild::Signal<> SplashEndCallback; ///< after the last banner
-    std::vector<int32_t> Deck;     ///< the current result grid
-    GameResult gameResult;         ///< result and free-spin state of play
+    int32_t SplashActive = -1;            ///< banner kind being processed
+    bool InSplashShow = false;            ///< a banner or the win-line show is on screen
+    int32_t WinOffset = 0;                ///< win of gameResult.Wins being shown
+    float WinShowAge = 0.0f;              ///< seconds into the current line's show
+    int32_t WinShowBlinkCount = 2;        ///< symbol pulses per line show
+    float WinShowPeriod = 1.2f;           ///< seconds each winning line is shown
+    IntEvent ReelStopCallback;            ///< a reel came to rest (its index)
+    gild::Signal<> SpinEndCallback;       ///< the last reel rests and the result is evaluated
+    IntEvent SplashShowCallback;          ///< show banner kind k (no listener: banners are skipped)
+    gild::Signal<> SplashEndCallback;     ///< after the last banner
+    std::vector<int32_t> Deck;            ///< the current result grid
+    GameResult gameResult;                ///< result and free-spin state of play
 
     void OnWake() override;
     /// The start sequence (Begin).

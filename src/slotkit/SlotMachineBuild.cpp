@@ -1,5 +1,6 @@
 #include "slotkit/SlotMachineBuild.h"
 
+#include "engine/GameData.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/render/Resources.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/HouseStyle.h"
-#include "shell/ShellContent.h"
 #include "slotkit/SlotConfigLoader.h"
 #include "slotkit/SlotGame.h"
 #include "slotkit/UISGReel.h"
@@ -34,8 +34,8 @@ gild::Vec2 WindowSize(const SlotGame& g) {
 
 gild::Image* Picture(gild::Node* parent, const std::string& name, const std::string& art,
                      gild::Vec2 position, gild::Vec2 size, bool sliced) {
-    gild::Image* image = gild::ui::Image(parent, name, gild::Resources::LoadSprite(art), position,
-                                         size, sliced);
+    gild::Image* image =
+        gild::ui::Image(parent, name, gild::Resources::LoadSprite(art), position, size, sliced);
     image->raycastTarget = false;
     return image;
 }
@@ -53,7 +53,7 @@ SlotGame* BuildSlotMachine(gild::Node* parent, const std::string& machineFile) {
     gild::Node* root = gild::ui::Group(parent, "SlotGame");
     auto* game = root->Add<SlotGame>();
     try {
-        LoadSlotConfig(gild::ShellContent::ContentDir() / "slotkit" / machineFile, *game,
+        LoadSlotConfig(gild::GameData::Content("slotkit/" + machineFile), *game,
                        [](const std::string& path) { return gild::Resources::Exists(path); });
     } catch (const std::exception& e) {
         gild::Log::Error("slot machine {} cannot be built: {}", machineFile, e.what());
@@ -67,7 +67,8 @@ SlotGame* BuildSlotMachine(gild::Node* parent, const std::string& machineFile) {
 
     Picture(root, "Frame", "slotkit/machine/reel_frame", {0, 0}, cabinet, true);
     for (int x = 0; x < game->ReelCount; ++x) {
-        const float cx = -(static_cast<float>(game->ReelCount) - 1) * step / 2 + static_cast<float>(x) * step;
+        const float cx =
+            -(static_cast<float>(game->ReelCount) - 1) * step / 2 + static_cast<float>(x) * step;
         Picture(root, "Drum" + std::to_string(x), "slotkit/machine/reel_column", {cx, 0},
                 {static_cast<float>(game->SymbolSize) + static_cast<float>(game->MarginSize) * 0.6f,
                  window.y - static_cast<float>(game->MarginSize) * 0.2f},
@@ -89,8 +90,8 @@ SlotGame* BuildSlotMachine(gild::Node* parent, const std::string& machineFile) {
     line->roundCaps = true;
     game->line = line;
 
-    gild::Image* badge = Picture(root, "MarkerTemplate", "slotkit/machine/line_badge", {0, 0},
-                                 {44, 28}, false);
+    gild::Image* badge =
+        Picture(root, "MarkerTemplate", "slotkit/machine/line_badge", {0, 0}, {44, 28}, false);
     gild::Text* number = gild::ui::Text(&badge->node(), "Text", "", {0, 1}, {44, 26}, 17,
                                         gild::Color::White, gild::FontFace::SansBold);
     number->shadow = true;
@@ -98,8 +99,8 @@ SlotGame* BuildSlotMachine(gild::Node* parent, const std::string& machineFile) {
     badge->node().SetActive(false);
     game->prefMarker = &badge->node();
 
-    game->imgSelection = Picture(root, "Selection", "slotkit/machine/line_select", {0, 0},
-                                 {60, 44}, false);
+    game->imgSelection =
+        Picture(root, "Selection", "slotkit/machine/line_select", {0, 0}, {60, 44}, false);
     return game;
 }
 

@@ -1,7 +1,7 @@
 #include "slotkit/UIDoubleGame.h"
 
-#include "engine/NumberFormat.h"
 #include "engine/Node.h"
+#include "engine/NumberFormat.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
@@ -45,7 +45,8 @@ void UIDoubleGame::Show(float coin) {
     g->Deck.resize(52);
     std::iota(g->Deck.begin(), g->Deck.end(), 0);
     for (size_t i = g->Deck.size(); i > 1; --i) {
-        std::swap(g->Deck[i - 1], g->Deck[static_cast<size_t>(gild::Random::Range(0, static_cast<int>(i)))]);
+        std::swap(g->Deck[i - 1],
+                  g->Deck[static_cast<size_t>(gild::Random::Range(0, static_cast<int>(i)))]);
     }
     g->CardIndexInDeck = 0;
     g->dealt.clear();
@@ -83,13 +84,15 @@ void UIDoubleGame::RefreshTexts() {
     const bool more = SelectCount != SelectCountMax;
     if (DoubleText) {
         DoubleText->SetText(more ? "Double to \n<color=yellow>" +
-                                       gild::FormatNumber(2 * CoinWins, "#,##0.0") + "</color> credits"
+                                       gild::FormatNumber(2 * CoinWins, "#,##0.0") +
+                                       "</color> credits"
                                  : "");
     }
     if (QuadText) {
-        QuadText->SetText(more ? "Quadruple to \n<color=yellow>" +
-                                     gild::FormatNumber(4 * CoinWins, "#,##0.0") + "</color> credits"
-                               : "");
+        QuadText->SetText(more
+                              ? "Quadruple to \n<color=yellow>" +
+                                    gild::FormatNumber(4 * CoinWins, "#,##0.0") + "</color> credits"
+                              : "");
     }
 }
 

@@ -1,7 +1,7 @@
 #include "slotkit/UISGPayTable.h"
 
-#include "engine/NumberFormat.h"
 #include "engine/Node.h"
+#include "engine/NumberFormat.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -34,8 +34,8 @@ void FillLineHalf(gild::Node* half, int index, const Vexa::Line& line) {
         }
     }
     for (int c = 0; c < 5; ++c) {
-        const std::string path =
-            "Row" + std::to_string(line.Slots[static_cast<size_t>(c)]) + "/Image" + std::to_string(c);
+        const std::string path = "Row" + std::to_string(line.Slots[static_cast<size_t>(c)]) +
+                                 "/Image" + std::to_string(c);
         if (gild::Node* cell = half->Find(path)) {
             if (auto* image = cell->Get<gild::Image>()) {
                 image->color = colour;
@@ -104,7 +104,8 @@ void UISGPayTable::Build() {
             if (gild::Node* n = row->Find("Text" + std::to_string(k))) {
                 const int32_t reward = s.reward[static_cast<size_t>(k - 1)];
                 n->Get<gild::Text>()->SetText(
-                    reward == 0 ? "" : std::to_string(k) + " = " + gild::FormatNumber(reward, "#,##0"));
+                    reward == 0 ? ""
+                                : std::to_string(k) + " = " + gild::FormatNumber(reward, "#,##0"));
             }
         }
         ++r;
@@ -136,7 +137,8 @@ void UISGPayTable::Build() {
 void UISGPayTable::Page(int delta) {
     const int symbolPages =
         std::max(1, static_cast<int>(std::ceil(kSymbolRow * symbolRows / symbolPageHeight)));
-    const int linePages = std::max(1, static_cast<int>(std::ceil(kLineRow * lineRows / linePageHeight)));
+    const int linePages =
+        std::max(1, static_cast<int>(std::ceil(kLineRow * lineRows / linePageHeight)));
     const int pages = std::max(symbolPages, linePages);
     page_ = (page_ + delta + pages) % pages;
     if (rtSymbolScrollContent) {

@@ -136,9 +136,8 @@ void UISGReel::Spin() {
 
 void UISGReel::ApplyResult(const std::vector<int32_t>& values) {
     FinalValues = values;
-    bWildFCExist = std::any_of(values.begin(), values.end(), [&](int32_t v) {
-        return IsType(*game, v, SymbolType::WildFC);
-    });
+    bWildFCExist = std::any_of(values.begin(), values.end(),
+                               [&](int32_t v) { return IsType(*game, v, SymbolType::WildFC); });
     if (bWildFCExist) {
         const int32_t wild = game->GetSymbolIdxByType(SymbolType::Wild);
         for (int32_t& v : FinalValues) {
@@ -156,8 +155,8 @@ void UISGReel::SymbolShiftDown(int32_t value) {
     if (bWildFCExist && !SymbolFC && StopOffset == -1) {
         const Symbol* column = game->GetSymbolByType(SymbolType::WildFC);
         gild::Node* picture = game->columnTemplate ? game->columnTemplate
-                              : column              ? column->templateNode
-                                                    : nullptr;
+                              : column             ? column->templateNode
+                                                   : nullptr;
         if (!column) {
             gild::Log::Info("No Wild-FullColumn found!!!");
         } else if (picture) {

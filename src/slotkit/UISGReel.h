@@ -39,22 +39,22 @@ class SlotGame;
 
 class UISGReel : public gild::Behaviour {
 public:
-    gild::Node* tr = nullptr;  ///< the reel's own node
-    SlotGame* game = nullptr;  ///< the machine that owns it
-    bool InSpin = false;       ///< moving
-    bool InStop = false;       ///< told to stop
-    int32_t ID = 0;            ///< 0 = leftmost
-    std::vector<gild::Vec3> SymbolPos;    ///< rest position of each slot
-    std::vector<gild::Node*> Symbols;     ///< image in each slot (null: nothing drawn)
-    gild::Node* SymbolFC = nullptr;       ///< the full-column overlay, when shown
-    bool bWildFCExist = false;            ///< this reel's result holds a WildFC
-    std::vector<int32_t> FinalValues;     ///< result symbols, row 0 = bottom
-    float Speed = 0.0f;                   ///< units per second
-    float MinimumRotateDistance = 0.0f;   ///< still to scroll before landing may begin
-    bool bSlotIndicateFirst = false;      ///< first reel of a long anticipation spin
-    int32_t StopOffset = -2;              ///< landing progress: -2 .. RowCount
-    bool InDamping = false;               ///< springing back
-    int32_t SpinCount = 0;                ///< one-slot shifts since the spin started
+    gild::Node* tr = nullptr;           ///< the reel's own node
+    SlotGame* game = nullptr;           ///< the machine that owns it
+    bool InSpin = false;                ///< moving
+    bool InStop = false;                ///< told to stop
+    int32_t ID = 0;                     ///< 0 = leftmost
+    std::vector<gild::Vec3> SymbolPos;  ///< rest position of each slot
+    std::vector<gild::Node*> Symbols;   ///< image in each slot (null: nothing drawn)
+    gild::Node* SymbolFC = nullptr;     ///< the full-column overlay, when shown
+    bool bWildFCExist = false;          ///< this reel's result holds a WildFC
+    std::vector<int32_t> FinalValues;   ///< result symbols, row 0 = bottom
+    float Speed = 0.0f;                 ///< units per second
+    float MinimumRotateDistance = 0.0f; ///< still to scroll before landing may begin
+    bool bSlotIndicateFirst = false;    ///< first reel of a long anticipation spin
+    int32_t StopOffset = -2;            ///< landing progress: -2 .. RowCount
+    bool InDamping = false;             ///< springing back
+    int32_t SpinCount = 0;              ///< one-slot shifts since the spin started
 
     void OnWake() override;
     void OnFrame() override;

@@ -1,7 +1,7 @@
 #include "slotkit/UISGShop.h"
 
-#include "engine/NumberFormat.h"
 #include "engine/Node.h"
+#include "engine/NumberFormat.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -79,7 +79,8 @@ void UISGShop::ItemSelected(int32_t i) {
         return;
     }
     VexaAudioManager::SoundPlay(0);
-    if (i >= 0 && static_cast<size_t>(i) < Toggles.size() && Toggles[static_cast<size_t>(i)]->isOn()) {
+    if (i >= 0 && static_cast<size_t>(i) < Toggles.size() &&
+        Toggles[static_cast<size_t>(i)]->isOn()) {
         Selected = i;
     }
 }

@@ -1,7 +1,7 @@
 #include "slotkit/UISGSplash.h"
 
-#include "engine/NumberFormat.h"
 #include "engine/Node.h"
+#include "engine/NumberFormat.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
 #include "slotkit/KitDialog.h"

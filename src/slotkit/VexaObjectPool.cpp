@@ -161,8 +161,8 @@ void VexaObjectPool::Park(gild::Node* instance) {
     instance->SetActive(false);
 }
 
-gild::Node* VexaObjectPool::Spawn(gild::Node* templateNode, gild::Node* parent,
-                                  gild::Vec3 position, gild::Quat rotation) {
+gild::Node* VexaObjectPool::Spawn(gild::Node* templateNode, gild::Node* parent, gild::Vec3 position,
+                                  gild::Quat rotation) {
     VexaObjectPool* pool = instance();
     if (!pool || !GILD_ASSERT(templateNode, "Spawn needs a template")) {
         return nullptr;
@@ -266,7 +266,8 @@ gild::Node* VexaObjectPool::PictureTemplate(const std::string& path, gild::Vec2 
         return it->second;
     }
     const auto slash = path.find_last_of('/');
-    gild::Node* t = pool->templates_->CreateChild(path.substr(slash == std::string::npos ? 0 : slash + 1));
+    gild::Node* t =
+        pool->templates_->CreateChild(path.substr(slash == std::string::npos ? 0 : slash + 1));
     gild::UiRect(t)->SetSize(size.x, size.y);
     auto* image = t->Add<gild::Image>();
     image->sprite = gild::Resources::LoadSprite(path);

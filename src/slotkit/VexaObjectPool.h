@@ -119,7 +119,7 @@ private:
     std::unordered_map<gild::Node*, std::vector<Copy>> pooledObjects;
     std::unordered_map<gild::Node*, Handed> spawnedObjects;
     std::unordered_map<std::string, gild::Node*> pictures_; // path -> template
-    gild::Node* templates_ = nullptr;                        // inactive holder of templates
+    gild::Node* templates_ = nullptr;                       // inactive holder of templates
 };
 
 } // namespace Vexa

@@ -99,7 +99,8 @@ TEST_F(ReelTest, LandsOnTheResultAndCompletesAfterTheSpringBack) {
     EXPECT_EQ((std::vector<int32_t>{r.shown[0], r.shown[1], r.shown[2]}),
               (std::vector<int32_t>{Seven, Plum, Lemon}));
     for (int j = 0; j < 3; ++j) {
-        EXPECT_EQ(r.Symbols[static_cast<size_t>(j)]->localPosition.y, r.SymbolPos[static_cast<size_t>(j)].y);
+        EXPECT_EQ(r.Symbols[static_cast<size_t>(j)]->localPosition.y,
+                  r.SymbolPos[static_cast<size_t>(j)].y);
         EXPECT_EQ(r.Symbols[static_cast<size_t>(j)]->name(), "Symbol" + std::to_string(j));
     }
 }
@@ -156,7 +157,8 @@ TEST_F(ReelTest, LayoutClampsCountsAndPlacesReelsAndSlots) {
     struct Case {
         int reels, rows, wantReels, wantRows, size, margin;
     };
-    for (const Case c : {Case{12, 2, 10, 3, 160, 25}, Case{1, 9, 3, 7, 100, 10}, Case{4, 5, 4, 5, 120, 0}}) {
+    for (const Case c :
+         {Case{12, 2, 10, 3, 160, 25}, Case{1, 9, 3, 7, 100, 10}, Case{4, 5, 4, 5, 120, 0}}) {
         SCOPED_TRACE(std::to_string(c.reels) + "x" + std::to_string(c.rows));
         game->SetReelCount(c.reels);
         game->SetRowCount(c.rows);
@@ -172,7 +174,8 @@ TEST_F(ReelTest, LayoutClampsCountsAndPlacesReelsAndSlots) {
             EXPECT_FLOAT_EQ(r.node().localPosition.x, -(c.wantReels - 1) * s / 2 + x * s);
             ASSERT_EQ(r.SymbolPos.size(), static_cast<size_t>(c.wantRows + 1));
             for (int j = 0; j <= c.wantRows; ++j) {
-                EXPECT_FLOAT_EQ(r.SymbolPos[static_cast<size_t>(j)].y, -(c.wantRows - 1) * s / 2 + j * s);
+                EXPECT_FLOAT_EQ(r.SymbolPos[static_cast<size_t>(j)].y,
+                                -(c.wantRows - 1) * s / 2 + j * s);
                 ASSERT_NE(r.Symbols[static_cast<size_t>(j)], nullptr);
                 EXPECT_FLOAT_EQ(r.Symbols[static_cast<size_t>(j)]->localPosition.y,
                                 r.SymbolPos[static_cast<size_t>(j)].y);

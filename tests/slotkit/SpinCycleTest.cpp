@@ -58,7 +58,8 @@ TEST_F(SpinCycleTest, APlayedSpinPaysWhatTheEvaluationOfItsGridPays) {
         const auto rows = static_cast<size_t>(game->RowCount);
         for (size_t x = 0; x < game->Reels.size(); ++x) {
             for (size_t y = 0; y < rows; ++y) {
-                EXPECT_EQ(game->Reels[x]->shown[y], grid[x * rows + y]) << "reel " << x << " row " << y;
+                EXPECT_EQ(game->Reels[x]->shown[y], grid[x * rows + y])
+                    << "reel " << x << " row " << y;
             }
         }
         Vexa::SlotEngine same = *game; // the same tables, evaluated apart
@@ -88,8 +89,10 @@ TEST_F(SpinCycleTest, APlayedSpinPaysWhatTheEvaluationOfItsGridPays) {
             EXPECT_EQ(game->line->points[x + 1].y, centre.y);
             if (static_cast<int>(x) < w.Matches) {
                 const Vexa::UISGReel& r = *game->Reels[x];
-                const gild::Node* image = r.SymbolFC ? r.SymbolFC : r.Symbols[static_cast<size_t>(row)];
-                EXPECT_GT(image->localScale.x, 1.1f) << "the winning symbol on reel " << x << " pulses";
+                const gild::Node* image =
+                    r.SymbolFC ? r.SymbolFC : r.Symbols[static_cast<size_t>(row)];
+                EXPECT_GT(image->localScale.x, 1.1f)
+                    << "the winning symbol on reel " << x << " pulses";
             }
         }
         PlayOut();
