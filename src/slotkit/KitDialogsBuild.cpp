@@ -162,8 +162,9 @@ Node* SymbolRowTemplate(Node* parent) {
     bg->raycastTarget = false;
     ui::Image(row, "Symbol", Resources::Missing(), {-160, 0}, {96, 96})->raycastTarget = false;
     for (int k = 2; k <= 5; ++k) {
-        const float x = k % 2 == 0 ? 10.0f : 140.0f;
-        const float y = k <= 3 ? -22.0f : 22.0f;
+        // Read from the top: 5 and 4 matches, then 3 and 2.
+        const float x = k % 2 == 1 ? 10.0f : 140.0f;
+        const float y = k >= 4 ? 22.0f : -22.0f;
         Text* t = ui::Text(row, "Text" + std::to_string(k), "", {x, y}, {128, 34}, 24,
                            house::gold_bright, FontFace::SansBold);
         t->hAlign = HAlign::Left;
@@ -212,21 +213,21 @@ void BuildPayTable(Node* canvas, int rows) {
     house::Panel p = house::MakePanel(canvas, "PayTable", "Pay Table", {1120, 660});
     auto* table = p.root->Add<UISGPayTable>();
     table->Dialog = p.frame;
-    house::Label(p.body, "SymbolsTitle", "Symbols", {-250, 236}, {300, 36}, TextRole::Body,
+    house::Label(p.body, "SymbolsTitle", "Symbols", {-250, 258}, {300, 32}, TextRole::Body,
                  house::gold_bright);
-    house::Label(p.body, "LinesTitle", "Pay lines", {250, 236}, {300, 36}, TextRole::Body,
+    house::Label(p.body, "LinesTitle", "Pay lines", {250, 258}, {300, 32}, TextRole::Body,
                  house::gold_bright);
-    table->rtSymbolScrollContent = ScrollList(p.body, "Symbols", {-250, -20}, {460, 500}, 125);
-    table->rtLineScrollContent = ScrollList(p.body, "Lines", {250, -32}, {460, 480}, 80);
+    table->rtSymbolScrollContent = ScrollList(p.body, "Symbols", {-250, -6}, {460, 500}, 125);
+    table->rtLineScrollContent = ScrollList(p.body, "Lines", {250, -16}, {460, 480}, 80);
     table->templateSymbolItem = SymbolRowTemplate(p.body);
     table->templateLineItem = LineRowTemplate(p.body, rows);
     Node* frame = &p.frame->node();
-    Button* prev = house::WideButton(frame, "Prev", house::ButtonKind::Purple, "Prev", {-300, -292},
-                                     {180, 64});
-    Button* next = house::WideButton(frame, "Next", house::ButtonKind::Purple, "Next", {-100, -292},
-                                     {180, 64});
+    Button* prev = house::WideButton(frame, "Prev", house::ButtonKind::Purple, "Prev", {-300, -306},
+                                     {180, 60});
+    Button* next = house::WideButton(frame, "Next", house::ButtonKind::Purple, "Next", {-100, -306},
+                                     {180, 60});
     Button* back = house::WideButton(frame, "BackToGame", house::ButtonKind::Gold, "Back to Game",
-                                     {250, -292}, {280, 64});
+                                     {250, -306}, {280, 60});
     prev->onClick.AddListener(table, [table] { table->OnButtonPrev(); });
     next->onClick.AddListener(table, [table] { table->OnButtonNext(); });
     back->onClick.AddListener(table, [table] { table->OnButtonBackToGame(); });

@@ -46,6 +46,7 @@ void SceneSlotGame::OnStart() {
     if (Slot) {
         Slot->Begin(); // the machine's lines and bet are read below
         Slot->Gold = static_cast<float>(VexaSetting::Gold.Target());
+        gild::Log::Info("kit screen: balance {:.2f}", Slot->Gold);
         Slot->ReelStopCallback.AddListener([this](int32_t reel) { OnReelStop(reel); });
         Slot->SpinEndCallback.AddListener(this, [this] { OnSpinEnd(); });
         Slot->SplashShowCallback.AddListener([this](int32_t kind) { OnSplashShow(kind); });
@@ -88,6 +89,7 @@ void SceneSlotGame::OnButtonSpin() {
     if (!Slot) {
         return;
     }
+    const float goldBefore = Slot->Gold;
     const SlotReturnCode r = Slot->Spin();
     if (r == SlotReturnCode::NoGold) {
         UISGMessage::Show("Error", "Buy more coins from Menu.", MsgType::Ok);
@@ -97,6 +99,7 @@ void SceneSlotGame::OnButtonSpin() {
         UISGMessage::Show("Error", "Slot is in spin now.", MsgType::Ok);
         return;
     }
+    stake_ = goldBefore - Slot->Gold;
     ButtonEnable(false);
     if (btnDouble) {
         btnDouble->node().SetActive(false);
@@ -182,6 +185,11 @@ void SceneSlotGame::OnReelStop(int32_t) {
 }
 
 void SceneSlotGame::OnSpinEnd() {
+    if (Slot) {
+        // One line per spin, so a run can be audited from the log alone.
+        gild::Log::Info("kit spin: stake {:.2f} win {:.2f} balance {:.2f}", stake_,
+                        Slot->gameResult.SpinWin, Slot->Gold);
+    }
     if (Slot && !Slot->gameResult.Wins.empty()) {
         if (textInfo) {
             textInfo->SetText("Win " + std::to_string(Slot->gameResult.Wins.size()) + " Lines ");
@@ -239,6 +247,7 @@ void SceneSlotGame::OnDoubleGameEnd(float delta) {
     if (!Slot) {
         return;
     }
+    gild::Log::Info("kit double-up: {:.2f} balance {:.2f}", delta, Slot->Gold + delta);
     Slot->Gold += delta;
     VexaSetting::Gold.ChangeTo(Slot->Gold);
     VexaSetting::Save();
@@ -252,6 +261,7 @@ void SceneSlotGame::OnDoubleGameEnd(float delta) {
 void SceneSlotGame::OnCreditBought(float amount) {
     if (Slot) {
         Slot->Gold += amount; // spendable at once, and the next spin shows it
+        gild::Log::Info("kit shop: {:.2f} balance {:.2f}", amount, Slot->Gold);
     }
 }
 

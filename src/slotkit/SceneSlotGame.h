@@ -100,6 +100,7 @@ private:
     void AskInterstitial();
     void ShowFreeSpinInfo();
     bool FreeSpinRunning() const;
+    float stake_ = 0.0f; // taken by the running spin
 };
 
 } // namespace Vexa

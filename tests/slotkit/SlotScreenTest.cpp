@@ -68,7 +68,8 @@ TEST_F(SlotScreenTest, StartsReadyWithTheKitBalanceAndFormattedNumbers) {
     EXPECT_EQ(TextAt("Canvas/ControlBar/Bet/Value"), "5.00");
     EXPECT_EQ(TextAt("Canvas/ControlBar/TotalBet/Value"), "125.00");
     Click("Canvas/ControlBar/Lines");
-    EXPECT_EQ(TextAt("Canvas/ControlBar/Lines/Value"), "1") << "past the last line: back to the first";
+    EXPECT_EQ(TextAt("Canvas/ControlBar/Lines/Value"), "1")
+        << "past the last line: back to the first";
 }
 
 // The player's messages, word for word.
@@ -81,11 +82,20 @@ TEST_F(SlotScreenTest, MessagesOfTheScreen) {
         bool cancel;
     };
     const Case cases[] = {
-        {"quit on Escape", [&] { Key("Escape"); }, "Quit", "Do you want to quit this program ?", true},
-        {"balance short", [&] { game->Gold = 0; Click("Canvas/ControlBar/Spin"); }, "Error",
-         "Buy more coins from Menu.", false},
-        {"spin running", [&] { game->Spin(); screen->OnButtonSpin(); }, "Error", "Slot is in spin now.",
-         false},
+        {"quit on Escape", [&] { Key("Escape"); }, "Quit", "Do you want to quit this program ?",
+         true},
+        {"balance short",
+         [&] {
+             game->Gold = 0;
+             Click("Canvas/ControlBar/Spin");
+         },
+         "Error", "Buy more coins from Menu.", false},
+        {"spin running",
+         [&] {
+             game->Spin();
+             screen->OnButtonSpin();
+         },
+         "Error", "Slot is in spin now.", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,7 +143,8 @@ TEST_F(SlotScreenTest, WinningSpinsNameTheirLinesAndEveryFourthAsksForAnAd) {
         RunFrames(2);
         if (game->gameResult.InFreeSpin()) {
             // A series plays itself; wait for its end.
-            ASSERT_TRUE(RunUntil([&] { return !game->gameResult.InFreeSpin() && !game->InResult; }, 300));
+            ASSERT_TRUE(
+                RunUntil([&] { return !game->gameResult.InFreeSpin() && !game->InResult; }, 300));
         }
         EXPECT_TRUE(screen->btnSpin->interactable);
         EXPECT_EQ(At("Canvas/ControlBar/Double")->activeSelf(), game->gameResult.GameWin > 0.001f);
@@ -173,9 +184,9 @@ TEST_F(SlotScreenTest, BannersShowTheirTextsAndCloseThemselves) {
         const char* info;
         const char* info2;
     };
-    for (const Case& c : {Case{0, "5 in Row !!!", ""}, Case{1, "BigWin !!!", ""},
-                          Case{3, "10", "Free Spins Won !"},
-                          Case{4, "42.5 Won !!! ", "12 Free Spins Completed !"}}) {
+    for (const Case& c :
+         {Case{0, "5 in Row !!!", ""}, Case{1, "BigWin !!!", ""}, Case{3, "10", "Free Spins Won !"},
+          Case{4, "42.5 Won !!! ", "12 Free Spins Completed !"}}) {
         SCOPED_TRACE(c.kind);
         game->SplashActive = c.kind;
         game->InSplashShow = true;
@@ -215,8 +226,10 @@ TEST_F(SlotScreenTest, DoubleUpOffersAndDeltas) {
         UIDoubleGame::Show(10);
         RunFor(0.5);
         EXPECT_EQ(TextAt("Canvas/DoubleGame/Dialog/Ribbon/Title"), "Win 10.0 Credits");
-        EXPECT_EQ(TextAt("Canvas/DoubleGame/Dialog/DoubleGroup/DoubleText"), "Double to \n20.0 credits");
-        EXPECT_EQ(TextAt("Canvas/DoubleGame/Dialog/QuadGroup/QuadText"), "Quadruple to \n40.0 credits");
+        EXPECT_EQ(TextAt("Canvas/DoubleGame/Dialog/DoubleGroup/DoubleText"),
+                  "Double to \n20.0 credits");
+        EXPECT_EQ(TextAt("Canvas/DoubleGame/Dialog/QuadGroup/QuadText"),
+                  "Quadruple to \n40.0 credits");
         for (int g : c.guesses) {
             ASSERT_TRUE(dg->InputEnabled);
             const bool red = Vexa::UICard::isRedColor(dg->CardCenter->Symbol);
