@@ -1,10 +1,11 @@
 #include "ParSheet.h"
+
+#include "JointSum.h"
 #include "SimRunner.h"
 
 #include <slotkit/SlotConfigLoader.h>
 
 #include <gtest/gtest.h>
-
 #include <numeric>
 
 namespace {
@@ -45,16 +46,16 @@ Vexa::SlotEngine Small(std::initializer_list<SymbolDef> symbols,
 }
 
 slotsim::ExactSheet Sheet(const Vexa::SlotEngine& m) {
-    return slotsim::ComputeExactSheet(m, {0, 0, 1e9, 2});
+    return slotsim::ComputeExactSheet(m, {0, 0, 2e8, 2});
 }
 
 // Figures worked out by hand on machines small enough to count.
 TEST(ParSheet, SmallMachinesMatchTheirHandCountedFigures) {
     // A and B equally likely; three A on a line pay 10.
     {
-        const auto m = Small({{SymbolType::Normal, "1,1,1", "0,0,10"},
-                              {SymbolType::Normal, "1,1,1", "0,0,0"}},
-                             {{1, 1, 1}});
+        const auto m =
+            Small({{SymbolType::Normal, "1,1,1", "0,0,10"}, {SymbolType::Normal, "1,1,1", "0,0,0"}},
+                  {{1, 1, 1}});
         const auto s = Sheet(m);
         EXPECT_DOUBLE_EQ(s.returnToPlayer, 10.0 / 8);
         ASSERT_TRUE(s.exactDistribution);
@@ -67,13 +68,13 @@ TEST(ParSheet, SmallMachinesMatchTheirHandCountedFigures) {
     }
     // The same on two rows: the lines are independent, so two wins come together 1 in 64.
     {
-        const auto m = Small({{SymbolType::Normal, "1,1,1", "0,0,10"},
-                              {SymbolType::Normal, "1,1,1", "0,0,0"}},
-                             {{0, 0, 0}, {1, 1, 1}});
+        const auto m =
+            Small({{SymbolType::Normal, "1,1,1", "0,0,10"}, {SymbolType::Normal, "1,1,1", "0,0,0"}},
+                  {{0, 0, 0}, {1, 1, 1}});
         const auto s = Sheet(m);
         EXPECT_DOUBLE_EQ(s.returnToPlayer, 10.0 / 8);
         EXPECT_DOUBLE_EQ(s.hitFrequency, 1.0 - 49.0 / 64);
-        EXPECT_DOUBLE_EQ(s.spinWins.at(5.0), 14.0 / 64);  // one line: 10 of a total bet of 2
+        EXPECT_DOUBLE_EQ(s.spinWins.at(5.0), 14.0 / 64); // one line: 10 of a total bet of 2
         EXPECT_DOUBLE_EQ(s.spinWins.at(10.0), 1.0 / 64); // both
     }
     // A full-column wild on the middle reel: the reel turns wild unless none of its three
@@ -91,9 +92,9 @@ TEST(ParSheet, SmallMachinesMatchTheirHandCountedFigures) {
     // Scatters: 9 cells, each a scatter half the time; exactly three award 2 free spins (more
     // scatters than reels award nothing), so a spin awards 2 * 84 / 512 on average.
     {
-        const auto m = Small({{SymbolType::Normal, "1,1,1", "0,0,8"},
-                              {SymbolType::Scatter, "1,1,1", "0,0,2"}},
-                             {{1, 1, 1}});
+        const auto m =
+            Small({{SymbolType::Normal, "1,1,1", "0,0,8"}, {SymbolType::Scatter, "1,1,1", "0,0,2"}},
+                  {{1, 1, 1}});
         const auto s = Sheet(m);
         const double awarded = 2.0 * 84 / 512;
         EXPECT_DOUBLE_EQ(s.freeSpinsPerSpin, awarded);
@@ -105,18 +106,39 @@ TEST(ParSheet, SmallMachinesMatchTheirHandCountedFigures) {
     }
 }
 
-// The line sum (one line's chances, reel by reel) and the joint sum (every grid, read by
-// the game's own evaluation) are independent ways to the return: on a machine with every
-// kind of wild they must agree, and the pays must add up to the return.
-TEST(ParSheet, TheLineSumAgreesWithTheGamesOwnEvaluationOfEveryGrid) {
-    const auto m = Small({{SymbolType::Normal, "3,3,3", "0,2,9"},
-                          {SymbolType::Normal, "2,2,2", "1,0,20"},
-                          {SymbolType::Wild, "1,1,1", "0"},
-                          {SymbolType::Wild2X, "0,1,1", "0"},
-                          {SymbolType::Wild3X, "1,0,1", "0"},
-                          {SymbolType::WildFC, "0,1,0", "0"}},
-                         {{0, 0, 0}, {1, 1, 1}, {2, 1, 0}, {0, 2, 1}});
-    const auto s = Sheet(m);
+// A machine with every kind of wild, scatters and crossing lines.
+Vexa::SlotEngine EveryKindOfWild() {
+    return Small({{SymbolType::Normal, "3,3,3", "0,2,9"},
+                  {SymbolType::Normal, "2,2,2", "1,0,20"},
+                  {SymbolType::Wild, "1,1,0", "0"},
+                  {SymbolType::Wild2X, "0,1,1", "0"},
+                  {SymbolType::Wild3X, "1,0,1", "0"},
+                  {SymbolType::WildFC, "0,1,0", "0"},
+                  {SymbolType::Scatter, "2,0,1", "0,0,1"}},
+                 {{0, 0, 0}, {1, 1, 1}, {2, 1, 0}, {0, 2, 1}});
+}
+
+// The reel walk keeps only what the rest of a spin depends on; evaluating every grid with
+// the game's own CheckSpinWin is the plain way to the same joint distribution.
+TEST(ParSheet, TheReelWalkEqualsTheGamesOwnEvaluationOfEveryGrid) {
+    const auto m = EveryKindOfWild();
+    slotsim::JointDistribution walked, graded;
+    ASSERT_TRUE(slotsim::SumByReels(m, 4, 1.0, 1e9, 2, walked));
+    slotsim::SumEveryGrid(m, 4, 1.0, 2, graded);
+    EXPECT_LT(walked.work, graded.work / 10);
+    ASSERT_EQ(walked.outcomes.size(), graded.outcomes.size());
+    for (auto a = walked.outcomes.begin(), b = graded.outcomes.begin(); a != walked.outcomes.end();
+         ++a, ++b) {
+        EXPECT_DOUBLE_EQ(a->first.first, b->first.first);
+        EXPECT_EQ(a->first.second, b->first.second);
+        EXPECT_NEAR(a->second, b->second, 1e-12) << "win " << a->first.first;
+    }
+}
+
+// The line sum (one line's chances, reel by reel) and the joint sum are independent ways to
+// the return: they must agree, and the pays must add up to the return.
+TEST(ParSheet, TheLineSumAgreesWithTheJointSum) {
+    const auto s = Sheet(EveryKindOfWild());
     ASSERT_TRUE(s.exactDistribution);
     double mean = 0.0, total = 0.0;
     for (const auto& [win, chance] : s.spinWins) {
@@ -124,7 +146,7 @@ TEST(ParSheet, TheLineSumAgreesWithTheGamesOwnEvaluationOfEveryGrid) {
         total += chance;
     }
     EXPECT_NEAR(total, 1.0, 1e-12);
-    EXPECT_NEAR(mean, s.spinReturn, 1e-6); // the game adds up in floats
+    EXPECT_NEAR(mean, s.spinReturn, 1e-12);
     const double byPay = std::accumulate(s.pays.begin(), s.pays.end(), 0.0,
                                          [](double a, const auto& p) { return a + p.returnShare; });
     EXPECT_NEAR(byPay, s.returnToPlayer, 1e-12);
@@ -133,8 +155,11 @@ TEST(ParSheet, TheLineSumAgreesWithTheGamesOwnEvaluationOfEveryGrid) {
 }
 
 TEST(ParSheet, ShippedMachinesReturnTheirIndependentlyWorkedOutFigures) {
-    EXPECT_NEAR(Sheet(Shipped("classic.json")).returnToPlayer, 0.951056, 5e-7);
-    EXPECT_NEAR(Sheet(Shipped("scene.json")).returnToPlayer, 0.966820, 5e-7);
+    for (const auto& [file, figure] :
+         {std::pair{"classic.json", 0.951056}, std::pair{"scene.json", 0.966820}}) {
+        const auto sheet = slotsim::ComputeExactSheet(Shipped(file), {0, 0, 0, 1});
+        EXPECT_NEAR(sheet.returnToPlayer, figure, 5e-7) << file;
+    }
 }
 
 // A long simulation is a sample of the same machine: its return lies within a few of its
@@ -181,12 +206,13 @@ TEST(ParSheet, MachinesWithoutAnExactSheetAreRefusedWithTheReason) {
         Small({{SymbolType::Scatter, "1,1,1", "0,0,10"}, {SymbolType::Normal, "1,1,1", "0,0,1"}},
               {{1, 1, 1}});
     EXPECT_THROW(Sheet(endless), std::invalid_argument);
-    // Beyond the limit the joint figures are left out, never guessed.
+    // Beyond the limit the joint figures are left out, never guessed, and the sheet says why.
     const auto classic = Shipped("classic.json");
-    const auto sheet = slotsim::ComputeExactSheet(classic, {0, 0, 1e9, 1});
+    const auto sheet = slotsim::ComputeExactSheet(classic, {0, 0, 1e4, 1});
     EXPECT_FALSE(sheet.exactDistribution);
-    EXPECT_GT(sheet.terms, 1e15);
+    EXPECT_NE(sheet.whyNot.find("cell combinations"), std::string::npos) << sheet.whyNot;
     EXPECT_TRUE(sheet.spinWins.empty());
+    EXPECT_EQ(sheet.hitFrequency, 0.0);
     EXPECT_THROW(slotsim::ComputeExactSheet(classic, {9, 0, 0, 1}), std::invalid_argument);
     EXPECT_THROW(slotsim::ComputeExactSheet(classic, {0, 26, 0, 1}), std::invalid_argument);
 }

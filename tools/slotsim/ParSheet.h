@@ -16,7 +16,7 @@
 //     it starts) returns E[spin win] / (1 - E[free spins awarded per spin]).
 // Figures that depend on all lines at once (hit frequency, the distribution of a spin's
 // win, its standard deviation) need the joint draw of every cell: they are summed exactly
-// over every combination of column outcomes when there are at most `termLimit` of them, and
+// reel by reel (JointSum.h) when that takes at most `termLimit` cell combinations, and
 // otherwise say that they could not be (`exactDistribution` false) so the caller can
 // measure them by simulation instead.
 
@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace slotsim {
@@ -33,8 +34,8 @@ namespace slotsim {
 struct ExactSetup {
     int32_t betIndex = 0;
     int32_t lines = 0; ///< 0 = every line
-    /// Largest number of cell combinations summed for the joint figures.
-    double termLimit = 1e9;
+    /// Most cell combinations the joint sum may look at (some 10 million a second a thread).
+    double termLimit = 2e8;
     int threads = 1;
 };
 
@@ -51,19 +52,20 @@ struct ExactSheet {
     int32_t lines = 0;     ///< active lines
 
     // ---- Exact from the per-reel weights, for any machine.
-    double spinReturn = 0.0;        ///< E[a spin's line wins] / total bet
-    double freeSpinsPerSpin = 0.0;  ///< E[free spins a spin awards]
-    double triggerRate = 0.0;       ///< chance that a spin awards free spins
-    double seriesLength = 0.0;      ///< expected free spins of a series, retriggers included
-    double seriesWin = 0.0;         ///< expected win of a series, x total bet
-    double returnToPlayer = 0.0;    ///< a game's expected win / its stake
+    double spinReturn = 0.0;           ///< E[a spin's line wins] / total bet
+    double freeSpinsPerSpin = 0.0;     ///< E[free spins a spin awards]
+    double triggerRate = 0.0;          ///< chance that a spin awards free spins
+    double seriesLength = 0.0;         ///< expected free spins of a series, retriggers included
+    double seriesWin = 0.0;            ///< expected win of a series, x total bet
+    double returnToPlayer = 0.0;       ///< a game's expected win / its stake
     std::vector<double> scatterCounts; ///< chance of k scatters over the window, k = 0..
     std::vector<double> symbolShare;   ///< part of the return made by each symbol's runs
     std::vector<ExactPay> pays;        ///< every pay with a chance above 0
 
     // ---- Joint figures: exact when `exactDistribution`, else left at 0.
     bool exactDistribution = false;
-    double terms = 0.0; ///< cell combinations the joint sum needs
+    double terms = 0.0;        ///< cell combinations the joint sum looked at
+    std::string whyNot;        ///< why the joint figures are not exact, when they are not
     double hitFrequency = 0.0; ///< chance that a spin has a line win
     /// Distinct win sizes of a spin (x total bet) and their chances; a spin's own win, the
     /// free spins it awards being further spins of the same table.

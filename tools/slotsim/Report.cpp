@@ -296,7 +296,7 @@ nlohmann::json ExactJson(const ReportContext& context, const ExactSheet& sheet,
     } else if (sim != nullptr) {
         const Vexa::SimulationTally& t = sim->tally;
         joint = {{"source", "simulation"},
-                 {"terms", sheet.terms},
+                 {"whyNotExact", sheet.whyNot},
                  {"spins", t.spins},
                  {"hitFrequencySpins",
                   Ratio(static_cast<double>(t.winningSpins), static_cast<double>(t.spins))},
@@ -349,9 +349,9 @@ void PrintExactReport(std::ostream& out, const ReportContext& context, const Exa
         PrintVolatility(out, sheet.gameSigma, sheet.spinSigma, "exact");
     } else if (sim != nullptr) {
         const Vexa::SimulationTally& t = sim->tally;
-        out << fmt::format("Not exact      the joint figures below need {:.3g} cell combinations "
-                           "(over the limit of {:.3g}): measured by a simulation of {} spins\n",
-                           sheet.terms, context.setup.exactLimit, t.spins);
+        out << fmt::format("Not exact      hit frequency, volatility and win bands: the exact sum "
+                           "{}; measured by a simulation of {} spins\n",
+                           sheet.whyNot, t.spins);
         out << fmt::format("Simulation     {:.3f} % +- {:.3f} %, {:+.2f} standard errors from "
                            "the exact return\n",
                            100.0 * t.ReturnToPlayer(), 100.0 * t.ReturnToPlayerHalfWidth(),
@@ -363,7 +363,7 @@ void PrintExactReport(std::ostream& out, const ReportContext& context, const Exa
     }
     out << "\nScatters   chance          free spins\n";
     for (size_t k = 0; k < sheet.scatterCounts.size(); ++k) {
-        if (sheet.scatterCounts[k] > 0.0) {
+        if (sheet.scatterCounts[k] >= 5e-12) { // what the table can show
             const Vexa::Symbol* scatter = m.GetSymbolByType(Vexa::SymbolType::Scatter);
             const int32_t spins = scatter && k >= 3 && k <= static_cast<size_t>(m.ReelCount)
                                       ? scatter->reward[k - 1]

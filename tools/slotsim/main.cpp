@@ -11,8 +11,9 @@
 //
 // --exact prints the PAR sheet instead: every figure computed from the reel weights
 // without simulation (ParSheet.h). Figures that need the joint draw of every cell are
-// summed exactly up to --exact-limit cell combinations; beyond it the sheet says so and
-// measures them with a simulation of --spins spins (2,000,000 unless given).
+// summed exactly reel by reel when that takes at most --exact-limit cell combinations;
+// beyond it the sheet says so and measures them with a simulation of --spins spins
+// (2,000,000 unless given).
 
 #include "Report.h"
 #include "SimRunner.h"
@@ -90,9 +91,9 @@ int RunExact(const Vexa::SlotEngine& machine, const std::string& name, const std
         sheet = slotsim::ComputeExactSheet(
             machine, {setup.betIndex, setup.lines, setup.exactLimit, setup.threads});
         if (!sheet.exactDistribution) {
-            std::cerr << fmt::format("slotsim: the joint figures need {:.3g} cell combinations, "
-                                     "over the limit of {:.3g}: simulating {} spins for them\n",
-                                     sheet.terms, setup.exactLimit, setup.spins);
+            std::cerr << fmt::format("slotsim: the exact joint sum {} (--exact-limit): simulating "
+                                     "{} spins for the joint figures\n",
+                                     sheet.whyNot, setup.spins);
             sim = slotsim::Run(machine, setup);
         }
     } catch (const std::exception& e) {
@@ -145,7 +146,7 @@ int main(int argc, char** argv) {
                    "assets folder for the picture check (default: beside content/)");
     app.add_flag("--exact", exact, "print the exact PAR sheet computed from the reel weights");
     app.add_option("--exact-limit", setup.exactLimit,
-                   "largest number of cell combinations summed exactly (default 1e9)")
+                   "most cell combinations the exact joint sum looks at (default 2e8)")
         ->check(CLI::Range(0.0, 1e15));
     CLI11_PARSE(app, argc, argv);
     if (exact && spinsOption->count() == 0) {
