@@ -57,7 +57,8 @@ struct Walk {
     std::vector<std::vector<int32_t>> rowOf; // line -> reel -> row
     std::vector<bool> multipliersAfter;      // reel x: a multiplier wild can still land right of it
     std::vector<int32_t> drawable;           // per reel, flattened below
-    std::vector<std::vector<int32_t>> symbolsOn; // reel -> symbols a cell can show (no full-column wild)
+    std::vector<std::vector<int32_t>>
+        symbolsOn; // reel -> symbols a cell can show (no full-column wild)
     int32_t wild = -1;
     double bet = 0.0;
     uint8_t scatterCap = 0;
@@ -88,7 +89,8 @@ struct Walk {
     void Advance(int x, const int32_t* cells, Partial& p) const {
         for (size_t l = 0; l < p.lines.size(); ++l) {
             if (p.lines[l] != kSettled) {
-                const auto [next, win] = Settle(x, p.lines[l], cells[rowOf[l][static_cast<size_t>(x)]]);
+                const auto [next, win] =
+                    Settle(x, p.lines[l], cells[rowOf[l][static_cast<size_t>(x)]]);
                 p.lines[l] = next;
                 p.win += win;
             }
@@ -318,8 +320,8 @@ void RunOnWorkers(size_t count, Job&& job) {
 
 } // namespace
 
-bool SumByReels(const Vexa::SlotEngine& machine, int32_t lines, double betPerLine,
-                double workLimit, int threads, JointDistribution& out) {
+bool SumByReels(const Vexa::SlotEngine& machine, int32_t lines, double betPerLine, double workLimit,
+                int threads, JointDistribution& out) {
     // A guard for memory (each partial outcome takes some 200 bytes): all threads together.
     constexpr size_t kStateLimit = 4'000'000;
     Walk walk{machine, ReelChances(machine), {}, {}, {}, {}, -1, betPerLine, 0};
@@ -347,8 +349,9 @@ bool SumByReels(const Vexa::SlotEngine& machine, int32_t lines, double betPerLin
     const size_t workers = static_cast<size_t>(std::max(threads, 1));
     // The partial outcomes before the next reel, in shards by their key's hash.
     std::vector<PartialMap> partials(workers);
-    partials[0][Partial{std::vector<uint32_t>(static_cast<size_t>(lines), LineRun{}.packed())}
-                    .Key()] = 1.0;
+    partials[0]
+            [Partial{std::vector<uint32_t>(static_cast<size_t>(lines), LineRun{}.packed())}.Key()] =
+                1.0;
     for (int x = 0; x < machine.ReelCount; ++x) {
         std::vector<const std::pair<const std::string, double>*> now;
         for (const PartialMap& shard : partials) {
@@ -361,13 +364,14 @@ bool SumByReels(const Vexa::SlotEngine& machine, int32_t lines, double betPerLin
         // partial outcomes make counting cheap.
         const double everySymbol =
             std::pow(static_cast<double>(walk.symbolsOn[static_cast<size_t>(x)].size()),
-                     machine.RowCount) + 1;
+                     machine.RowCount) +
+            1;
         double predicted = static_cast<double>(now.size()) * everySymbol;
         if (out.work + predicted > workLimit && now.size() <= 20'000) {
             predicted = 0.0;
             for (const auto* entry : now) {
-                predicted +=
-                    walk.Combinations(x, Partial::FromKey(entry->first, static_cast<size_t>(lines)));
+                predicted += walk.Combinations(
+                    x, Partial::FromKey(entry->first, static_cast<size_t>(lines)));
             }
         }
         if (out.work + predicted > workLimit) {
@@ -384,15 +388,15 @@ bool SumByReels(const Vexa::SlotEngine& machine, int32_t lines, double betPerLin
         std::atomic<bool> tooMany{false};
         RunOnWorkers(workers, [&](size_t t) {
             std::vector<PartialMap>& mine = parts[t];
-            for (size_t i = now.size() * t / workers; i < now.size() * (t + 1) / workers && !tooMany;
-                 ++i) {
+            for (size_t i = now.size() * t / workers;
+                 i < now.size() * (t + 1) / workers && !tooMany; ++i) {
                 size_t before = 0;
                 for (const PartialMap& shard : mine) {
                     before += shard.size();
                 }
-                work[t] += walk.Expand(
-                    x, Partial::FromKey(now[i]->first, static_cast<size_t>(lines)),
-                    now[i]->second, mine);
+                work[t] +=
+                    walk.Expand(x, Partial::FromKey(now[i]->first, static_cast<size_t>(lines)),
+                                now[i]->second, mine);
                 size_t after = 0;
                 for (const PartialMap& shard : mine) {
                     after += shard.size();
@@ -406,7 +410,8 @@ bool SumByReels(const Vexa::SlotEngine& machine, int32_t lines, double betPerLin
             out.work += w;
         }
         if (tooMany) {
-            out.whyNot = fmt::format("would keep more than {} partial outcomes at once", kStateLimit);
+            out.whyNot =
+                fmt::format("would keep more than {} partial outcomes at once", kStateLimit);
             return false;
         }
         std::vector<PartialMap> next(workers);

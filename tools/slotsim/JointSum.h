@@ -32,8 +32,8 @@ struct JointDistribution {
 
 /// Sums by reels; gives up (returns false, `out.work` then says how many combinations it
 /// had looked at and foresaw) before looking at more than `workLimit` cell combinations.
-bool SumByReels(const Vexa::SlotEngine& machine, int32_t lines, double betPerLine,
-                double workLimit, int threads, JointDistribution& out);
+bool SumByReels(const Vexa::SlotEngine& machine, int32_t lines, double betPerLine, double workLimit,
+                int threads, JointDistribution& out);
 
 /// Sums over every grid; `out.work` is the number of grids.
 void SumEveryGrid(const Vexa::SlotEngine& machine, int32_t lines, double betPerLine, int threads,

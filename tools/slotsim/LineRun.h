@@ -23,7 +23,9 @@ public:
     uint32_t packed() const { return bits_; }
     Phase phase() const { return static_cast<Phase>(bits_ >> 16 & 3u); }
     int32_t matches() const { return static_cast<int32_t>(bits_ >> 12 & 15u); }
-    int32_t anchor() const { return phase() == kWildsOnly ? -1 : static_cast<int32_t>(bits_ & 0xfffu); }
+    int32_t anchor() const {
+        return phase() == kWildsOnly ? -1 : static_cast<int32_t>(bits_ & 0xfffu);
+    }
     /// 0 no multiplier, 1 one Wild2X, 2 two or more, 3 a Wild3X.
     uint32_t multiplierCode() const { return bits_ >> 18 & 3u; }
     double factor() const {
@@ -67,7 +69,7 @@ public:
         }
         const Vexa::Symbol& a = m.Symbols[static_cast<size_t>(anchor())];
         return a.type == Vexa::SymbolType::Normal ? a.reward[static_cast<size_t>(matches() - 1)]
-                                                 : 0;
+                                                  : 0;
     }
 
 private:

@@ -22,7 +22,8 @@ std::vector<double> ScattersAmong(const ReelOdds& reel, int cells) {
     std::vector<double> chance(static_cast<size_t>(cells) + 1, 0.0);
     double choose = 1.0;
     for (int j = 0; j <= cells; ++j) {
-        chance[static_cast<size_t>(j)] = choose * std::pow(reel.scatter, j) * std::pow(other, cells - j);
+        chance[static_cast<size_t>(j)] =
+            choose * std::pow(reel.scatter, j) * std::pow(other, cells - j);
         choose = choose * (cells - j) / (j + 1);
     }
     return chance;
@@ -47,14 +48,15 @@ std::vector<ReelOdds> ReelChances(const Vexa::SlotEngine& m) {
             const SymbolType type = m.Symbols[i].type;
             r.fullColumn += type == SymbolType::WildFC ? r.weight[i] : 0.0;
             r.scatter += type == SymbolType::Scatter ? r.weight[i] : 0.0;
-            r.multipliers = r.multipliers || ((type == SymbolType::Wild2X ||
-                                               type == SymbolType::Wild3X) && r.weight[i] > 0.0);
+            r.multipliers =
+                r.multipliers ||
+                ((type == SymbolType::Wild2X || type == SymbolType::Wild3X) && r.weight[i] > 0.0);
         }
         const double clear = 1.0 - r.fullColumn;
         r.covered = 1.0 - std::pow(clear, m.RowCount);
         if (r.covered > 0.0 && wild < 0) {
-            throw std::invalid_argument("a full-column wild can land on reel " +
-                                        std::to_string(x) + " but the table has no Wild");
+            throw std::invalid_argument("a full-column wild can land on reel " + std::to_string(x) +
+                                        " but the table has no Wild");
         }
         r.lineCell.assign(n, 0.0);
         for (size_t i = 0; i < n; ++i) {
