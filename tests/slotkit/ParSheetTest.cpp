@@ -3,6 +3,7 @@
 #include "JointSum.h"
 #include "SimRunner.h"
 
+#include <engine/GameData.h>
 #include <slotkit/SlotConfigLoader.h>
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ using Vexa::SymbolType;
 
 Vexa::SlotEngine Shipped(const char* file) {
     Vexa::SlotEngine engine;
-    Vexa::LoadSlotConfig(std::string(GILD_CONTENT_DIR "/slotkit/") + file, engine,
+    Vexa::LoadSlotConfig(gild::GameData::Content(std::string("slotkit/") + file).string(), engine,
                          [](const std::string&) { return true; });
     return engine;
 }
