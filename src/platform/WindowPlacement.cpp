@@ -47,9 +47,8 @@ std::optional<WindowPlacement> WindowPlacement::Read(const std::filesystem::path
 }
 
 bool WindowPlacement::Write(const std::filesystem::path& file) const {
-    const json j = {{"x", frame.x},           {"y", frame.y},
-                    {"width", frame.width},   {"height", frame.height},
-                    {"maximized", maximized}, {"fullscreen", fullscreen}};
+    const json j = {{"x", frame.x},           {"y", frame.y},           {"width", frame.width},
+                    {"height", frame.height}, {"maximized", maximized}, {"fullscreen", fullscreen}};
     const std::filesystem::path temp = file.string() + ".tmp";
     {
         std::ofstream out(temp, std::ios::trunc);
@@ -119,7 +118,8 @@ WindowPlacementKeeper::WindowPlacementKeeper(SDL_Window* window, std::filesystem
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     Log::Info("window placed at {},{} {}x{}{}{}", f.x, f.y, f.width, f.height,
-              placement_.maximized ? ", maximised" : "", placement_.fullscreen ? ", full screen" : "");
+              placement_.maximized ? ", maximised" : "",
+              placement_.fullscreen ? ", full screen" : "");
 }
 
 void WindowPlacementKeeper::Follow() {

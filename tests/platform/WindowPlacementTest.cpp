@@ -1,8 +1,9 @@
 // The window's placement between runs: the file, fitting a saved frame to the screens
 // attached now, and a real (driverless) SDL window put back where it was.
 
-#include "engine/Log.h"
 #include "platform/WindowPlacement.h"
+
+#include "engine/Log.h"
 #include "support/EngineFixture.h"
 
 #include <SDL.h>
@@ -50,13 +51,19 @@ TEST_F(WindowPlacementTest, ASavedFrameFitsTheScreensAttachedNow) {
     };
     const Row rows[] = {
         {"on screen: kept", {100, 80, 1280, 720}, {left, right}, {100, 80, 1280, 720}},
-        {"on the second screen: stays there", {2000, 50, 1000, 700}, {left, right},
+        {"on the second screen: stays there",
+         {2000, 50, 1000, 700},
+         {left, right},
          {2000, 50, 1000, 700}},
-        {"the second screen unplugged: centred on the first", {2000, 50, 1000, 700}, {left},
+        {"the second screen unplugged: centred on the first",
+         {2000, 50, 1000, 700},
+         {left},
          {460, 175, 1000, 700}},
         {"hanging off the edge: pulled on", {1500, -40, 800, 600}, {left}, {1120, 0, 800, 600}},
         {"larger than its screen: shrunk", {0, 0, 3000, 2000}, {left}, {0, 0, 1920, 1050}},
-        {"tiny: grown to the minimum", {10, 10, 20, 10}, {left},
+        {"tiny: grown to the minimum",
+         {10, 10, 20, 10},
+         {left},
          {10, 10, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight}},
         {"no screens known: kept", {5000, 5000, 800, 600}, {}, {5000, 5000, 800, 600}},
     };
