@@ -9,9 +9,9 @@
 #include "engine/NumberFormat.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
-#include "engine/input/Input.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -164,8 +164,9 @@ void FortuneWheel::StartSpin() {
     const FortuneWheelConfig* config = FortuneWheelConfig::Instance();
     const int turns = config ? config->speedMultiplier : 5;
     const float time = config ? static_cast<float>(config->duration) : 6.0f;
-    rotation_ = StartRoutine(RotateWheel(
-        time, static_cast<float>(turns) * 360.0f + anglePerReward * static_cast<float>(targetToStopOn)));
+    rotation_ =
+        StartRoutine(RotateWheel(time, static_cast<float>(turns) * 360.0f +
+                                           anglePerReward * static_cast<float>(targetToStopOn)));
 }
 
 Routine FortuneWheel::RotateWheel(float time, float maxAngle) {
@@ -207,9 +208,8 @@ void FortuneWheel::GivePrize() {
         spinButton->interactable = _coins >= cost;
     }
     const FortuneWheelConfig* config = FortuneWheelConfig::Instance();
-    const int prize = config && rewardCount() > 0
-                          ? config->prizes[static_cast<size_t>(SelectedReward())]
-                          : 0;
+    const int prize =
+        config && rewardCount() > 0 ? config->prizes[static_cast<size_t>(SelectedReward())] : 0;
     // Added to the wallet as it is now (saturating), so nothing another writer stored
     // during the spin is lost; the label shows the balance that was stored.
     const int32_t balance = saved::AddTo(saved::Credit, saved::Credit.fortuneWheel, prize);

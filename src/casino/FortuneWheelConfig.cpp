@@ -50,8 +50,7 @@ bool Flag(const json& j, const char* key, bool fallback) {
     return j.at(key).get<bool>();
 }
 
-std::vector<int> Targets(const json& j, const char* key, size_t needed, bool used,
-                         size_t sectors) {
+std::vector<int> Targets(const json& j, const char* key, size_t needed, bool used, size_t sectors) {
     std::vector<int> out;
     if (!j.contains(key)) {
         if (used) {
@@ -100,8 +99,8 @@ FortuneWheelContent FromJson(const json& j) {
     c.lowreward = Flag(j, "lowreward", true);
     c.highArray = Targets(j, "highArray", FortuneWheelConfig::kHighEntries,
                           c.highreward && !c.lowreward, c.prizes.size());
-    c.lowArray = Targets(j, "lowArray", FortuneWheelConfig::kLowEntries, c.lowreward,
-                         c.prizes.size());
+    c.lowArray =
+        Targets(j, "lowArray", FortuneWheelConfig::kLowEntries, c.lowreward, c.prizes.size());
     c.speedMultiplier = Optional(j, "speedMultiplier", c.speedMultiplier, 1);
     c.duration = Optional(j, "duration", c.duration, 1);
     c.cost = Optional(j, "cost", c.cost, 0);
@@ -111,9 +110,8 @@ FortuneWheelContent FromJson(const json& j) {
 
 } // namespace
 
-std::optional<FortuneWheelContent> FortuneWheelContent::Parse(const std::string& text,
-                                                              const std::string& file,
-                                                              std::string& error) {
+std::optional<FortuneWheelContent>
+FortuneWheelContent::Parse(const std::string& text, const std::string& file, std::string& error) {
     try {
         return FromJson(json::parse(text));
     } catch (const Refusal& r) {

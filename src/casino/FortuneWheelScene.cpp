@@ -27,9 +27,9 @@
 #include "engine/render/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ParticleBurst.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiBuild.h"
 #include "platform/Prefs.h"
 #include "shell/SavedKeys.h"
@@ -48,16 +48,17 @@ constexpr float kLightRadius = 3.49f;    // the ring of lights, on the rim
 constexpr float kPegRadius = 3.18f;
 
 // Sector colours, in turn round the wheel.
-const Color kSectorColours[] = {house::royal_purple, house::ruby, house::sapphire, house::emerald,
-                                house::royal_purple, house::gold_dark, house::sapphire,
-                                house::ruby};
+const Color kSectorColours[] = {house::royal_purple, house::ruby,         house::sapphire,
+                                house::emerald,      house::royal_purple, house::gold_dark,
+                                house::sapphire,     house::ruby};
 
 Vec2 Polar(float r, float degrees) {
     const float a = degrees * kDegToRad;
     return {r * std::cos(a), r * std::sin(a)};
 }
 
-Node* WorldSprite(Node* parent, const std::string& name, const std::string& art, Vec3 at, int order) {
+Node* WorldSprite(Node* parent, const std::string& name, const std::string& art, Vec3 at,
+                  int order) {
     Node* n = parent->CreateChild(name);
     n->localPosition = at;
     n->AddWith<SpriteRenderer>([&](SpriteRenderer& s) {
@@ -118,7 +119,8 @@ void Pegs(Node* wheel, size_t sectors, float anglePerReward) {
         // On the border after sector i.
         const float a = 90.0f - anglePerReward * (static_cast<float>(i) + 0.5f);
         const Vec2 at = Polar(kPegRadius, a);
-        Node* peg = WorldSprite(parent, "Peg" + std::to_string(i), "casino/peg", {at.x, at.y, 0}, 2);
+        Node* peg =
+            WorldSprite(parent, "Peg" + std::to_string(i), "casino/peg", {at.x, at.y, 0}, 2);
         CircleCollider2DDef shape;
         shape.radius = 0.06f;
         peg->Add<CircleCollider2D>(shape);
@@ -134,8 +136,7 @@ Node* Lights(Node* world, int count, std::array<SpriteRef, 2>& dots) {
     for (int k = 0; k < count; ++k) {
         Node* slot = parent->CreateChild("Light" + std::to_string(k));
         Node* bulb = WorldSprite(slot, "Bulb", "casino/bulb_off", {0, kLightRadius, 0}, 5);
-        slot->AddWith<DotLight>(
-            [&](DotLight& l) { l.spRend = bulb->Get<SpriteRenderer>(); });
+        slot->AddWith<DotLight>([&](DotLight& l) { l.spRend = bulb->Get<SpriteRenderer>(); });
     }
     dots = {Resources::LoadSprite("casino/bulb_off"), Resources::LoadSprite("casino/bulb_on")};
     return parent;
@@ -187,17 +188,19 @@ void SidePanel(Node* canvas, FortuneWheel& wheel, TimerForSpin& timer,
                const FortuneWheelContent& content) {
     Node* panel = &ui::Image(canvas, "Panel", Art("panel"), {360, -40}, {480, 540}, true)->node();
     Label(panel, "Caption", "FREE SPIN EVERY 5 MINUTES", {0, 222}, {440, 30}, 20, kDim, true);
-    Label(panel, "Top", "Win up to " + FortuneWheelConfig::GetValueFormated(
-                                         *std::max_element(content.prizes.begin(),
-                                                           content.prizes.end())) +
-                            " credit",
+    Label(panel, "Top",
+          "Win up to " +
+              FortuneWheelConfig::GetValueFormated(
+                  *std::max_element(content.prizes.begin(), content.prizes.end())) +
+              " credit",
           {0, 180}, {440, 40}, 26, kCream, true);
     Label(panel, "PrizeLabel", "PRIZE", {0, 110}, {300, 26}, 18, kDim, true);
     wheel.selectedText = Label(panel, "Selected", "", {0, 66}, {420, 64}, 52, kGold, true);
     wheel.selectedText->shadow = true;
     Label(panel, "NextLabel", "NEXT FREE SPIN", {0, -4}, {300, 26}, 18, kDim, true);
     timer.timerText = Label(panel, "Timer", "", {0, -50}, {420, 60}, 46, kCream, true);
-    Button* spin = ActionButton(panel, "Spin", "gold", {0, -170}, {300, 88}, "SPIN NOW", [] {}, 32);
+    Button* spin = ActionButton(
+        panel, "Spin", "gold", {0, -170}, {300, 88}, "SPIN NOW", [] {}, 32);
     wheel.spinButton = spin;
     timer.Spinbttn = &spin->node();
 }
@@ -207,7 +210,8 @@ Node* ClosedNotice(Node* canvas, const std::string& why, FortuneWheel& wheel) {
     Label(d, "Title", "The wheel is closed", {0, 80}, {640, 48}, 32, kGold, true);
     Text* body = Label(d, "Reason", why, {0, -4}, {680, 110}, 18, kCream);
     body->wrap = true;
-    ActionButton(d, "Home", "gold", {0, -120}, {260, 68}, "Back home", [&wheel] { wheel.GoHome(); });
+    ActionButton(d, "Home", "gold", {0, -120}, {260, 68}, "Back home",
+                 [&wheel] { wheel.GoHome(); });
     return d;
 }
 
@@ -282,21 +286,22 @@ void BuildFortuneWheel(Engine& engine) {
     grey->SetActive(true);
 
     // Last, so the config, the sectors and the lights it collects when it wakes are there.
-    FortuneWheel* fortune = engine.CreateNode("FortuneWheel")->AddWith<FortuneWheel>([&](FortuneWheel& f) {
-        f.timer4Spin = timer;
-        f.wheelToRotate = wheel;
-        f.wheelPartsParent = wheel->Find("Sectors");
-        f.lightsParent = lights;
-        f.cost = content->cost;
-        f.highreward = content->highreward;
-        f.lowreward = content->lowreward;
-        f.highArray = content->highArray;
-        f.lowArray = content->lowArray;
-        WheelHeader(canvas, f);
-        SidePanel(canvas, f, *timer, *content);
-        f.winParticles = &Particles(canvas)->node();
-        timer->Spinbttn->SetActive(false);
-    });
+    FortuneWheel* fortune =
+        engine.CreateNode("FortuneWheel")->AddWith<FortuneWheel>([&](FortuneWheel& f) {
+            f.timer4Spin = timer;
+            f.wheelToRotate = wheel;
+            f.wheelPartsParent = wheel->Find("Sectors");
+            f.lightsParent = lights;
+            f.cost = content->cost;
+            f.highreward = content->highreward;
+            f.lowreward = content->lowreward;
+            f.highArray = content->highArray;
+            f.lowArray = content->lowArray;
+            WheelHeader(canvas, f);
+            SidePanel(canvas, f, *timer, *content);
+            f.winParticles = &Particles(canvas)->node();
+            timer->Spinbttn->SetActive(false);
+        });
     (void)fortune;
 }
 

@@ -45,10 +45,10 @@ void TimerForSpin::Refresh() {
         remainingTime = nextFreeTurn - std::chrono::duration_cast<std::chrono::seconds>(passed);
         if (remainingTime.count() > 0) {
             const auto total = remainingTime.count();
-            const std::string text = FormatComposite(
-                "{0:D1}:{1:D2}:{2:D2}", {static_cast<int64_t>(total / 3600),
-                                         static_cast<int64_t>(total / 60 % 60),
-                                         static_cast<int64_t>(total % 60)});
+            const std::string text =
+                FormatComposite("{0:D1}:{1:D2}:{2:D2}", {static_cast<int64_t>(total / 3600),
+                                                         static_cast<int64_t>(total / 60 % 60),
+                                                         static_cast<int64_t>(total % 60)});
             if (timerText && timerText->text() != text) {
                 timerText->SetText(text);
             }

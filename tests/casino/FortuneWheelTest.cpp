@@ -3,6 +3,7 @@
 // prize is paid, surviving a restart; an unusable stored date freeing the spin.
 
 #include "casino/FortuneWheel.h"
+
 #include "casino/FortuneWheelConfig.h"
 #include "casino/TimerForSpin.h"
 #include "engine/GameData.h"
@@ -38,8 +39,8 @@ const RefusedCase kRefused[] = {
      "prizes[1]", "not a whole number"},
     {"missing_sector", R"({"prizes": [1,2,3], "lowArray": [0,1,2,3,0,0,0,0,0]})", "lowArray[3]",
      "sector 3, which does not exist"},
-    {"negative_sector", R"({"prizes": [1,2,3], "lowArray": [0,1,2,-1,0,0,0,0,0]})",
-     "lowArray[3]", "is negative"},
+    {"negative_sector", R"({"prizes": [1,2,3], "lowArray": [0,1,2,-1,0,0,0,0,0]})", "lowArray[3]",
+     "is negative"},
     {"short_low_list", R"({"prizes": [1,2,3], "lowArray": [0,1,2]})", "lowArray",
      "has 3 entries; a spin draws from 9"},
     {"short_high_list", R"({"prizes": [1,2], "highreward": true, "lowreward": false,
@@ -48,8 +49,8 @@ const RefusedCase kRefused[] = {
     {"bad_sector_in_unused_list",
      R"({"prizes": [1,2], "lowArray": [0,0,0,0,0,0,0,0,0], "highArray": [5]})", "highArray[0]",
      "sector 5"},
-    {"too_few_lights", R"({"prizes": [1], "lowArray": [0,0,0,0,0,0,0,0,0], "lights": 3})",
-     "lights", "below 7"},
+    {"too_few_lights", R"({"prizes": [1], "lowArray": [0,0,0,0,0,0,0,0,0], "lights": 3})", "lights",
+     "below 7"},
     {"not_json", R"({"prizes": [1,)", "(file)", "not readable JSON"},
 };
 
@@ -114,9 +115,9 @@ TEST_F(FortuneWheelScene, TheFirstSpinIsFreeAndPaysTheSectorUnderThePointer) {
               FortuneWheelConfig::GetValueFormated(1000 + prize));
     // The sector stands under the pointer at the top.
     const float angle = wheel()->wheelToRotate->localAngle();
-    EXPECT_NEAR(std::fmod(angle - wheel()->anglePerReward * static_cast<float>(target) + 720.0f,
-                          360.0f),
-                0.0f, 0.01f);
+    EXPECT_NEAR(
+        std::fmod(angle - wheel()->anglePerReward * static_cast<float>(target) + 720.0f, 360.0f),
+        0.0f, 0.01f);
     EXPECT_EQ(Prefs::GetInt("First_Spin", 0), 1);
     EXPECT_EQ(Prefs::GetString("TIMER_KEY", ""), "12/25/2026 12:00:00") << "stored with the prize";
     EXPECT_FALSE(SpinShown());
