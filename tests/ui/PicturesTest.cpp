@@ -3,6 +3,7 @@
 // exceeded and nothing holds them any more.
 
 #include "UiFixture.h"
+#include "engine/GameData.h"
 #include "engine/render/PictureDecoder.h"
 #include "engine/render/Resources.h"
 
@@ -135,7 +136,7 @@ TEST_F(Pictures, ABigBackdropDrawnFromItsOnlyCopyLooksAsItsHalfSizeCopy) {
     RunFrames(1);
     SDL_Surface* raw = IMG_Load(shot.string().c_str());
     SDL_Surface* drawn = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    auto decoded = DecodePicture(Resources::AssetsDir() / "ui/bg_menu.png", {});
+    auto decoded = DecodePicture(GameData::Asset("ui/bg_menu.png"), {});
     ASSERT_TRUE(drawn && decoded);
     EXPECT_TRUE(SamePixels(drawn, decoded->half.pixels));
     SDL_FreeSurface(raw);

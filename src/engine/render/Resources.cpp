@@ -1,5 +1,6 @@
 #include "engine/render/Resources.h"
 
+#include "engine/GameData.h"
 #include "engine/Log.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/Renderer.h"
@@ -9,10 +10,6 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cstdlib>
-
-#ifndef GILD_BUILD_ASSETS_DIR
-#define GILD_BUILD_ASSETS_DIR "assets"
-#endif
 
 namespace gild {
 namespace {
@@ -52,20 +49,13 @@ Resources::Resources(Renderer& renderer) : renderer_(renderer) {}
 
 Resources::~Resources() = default;
 
-std::filesystem::path Resources::AssetsDir() {
-    if (const char* env = std::getenv("GILD_ASSETS_DIR"); env && *env) {
-        return env;
-    }
-    return GILD_BUILD_ASSETS_DIR;
-}
-
 SpriteRef Resources::LoadSprite(const std::string& path) {
     return Current().Load(path);
 }
 
 bool Resources::Exists(const std::string& path) {
     std::error_code ec;
-    return std::filesystem::exists(AssetsDir() / (path + ".png"), ec);
+    return std::filesystem::exists(GameData::Asset(path + ".png"), ec);
 }
 
 SpriteRef Resources::Emoji(const std::string& utf8, float logicalSize) {
@@ -144,7 +134,7 @@ void Resources::PreloadAll() {
     r.preloaded_ = true;
     std::vector<std::string> paths;
     std::error_code ec;
-    const auto root = AssetsDir();
+    const auto root = GameData::Asset("");
     for (const auto& e : std::filesystem::recursive_directory_iterator(root, ec)) {
         if (e.is_regular_file() && e.path().extension() == ".png") {
             auto rel = e.path().lexically_relative(root);
@@ -159,7 +149,7 @@ void Resources::Preload(const std::vector<std::string>& paths) {
     const PictureKeepRule rule = KeepRule();
     for (const std::string& path : paths) {
         if (!sprites_.contains(path)) {
-            decoder_.Queue(path, AssetsDir() / (path + ".png"), rule);
+            decoder_.Queue(path, GameData::Asset(path + ".png"), rule);
         }
     }
 }
@@ -169,7 +159,7 @@ SpriteRef Resources::Load(const std::string& path) {
         it->second.lastAsked = ++asks_;
         return it->second.sprite;
     }
-    const auto file = AssetsDir() / (path + ".png");
+    const auto file = GameData::Asset(path + ".png");
     bool queued = false;
     auto picture = decoder_.Take(path, &queued);
     if (!picture && !queued) {
