@@ -17,17 +17,13 @@ struct Frame {
 
 TEST(FrameStats, TheLongestFrameOfASwitchIsTakenFromTheFramesAroundIt) {
     const Frame run[] = {
-        {"Launch", "Launch", 90}, // start-up, not a switch
-        {"Launch", "Launch", 5},
-        {"Launch", "Home", 20}, // the switch
-        {"Home", "Home", 30},   // the new scene's first frames
-        {"Home", "Home", 4},
-        {"Home", "Home", 6},
+        {"Launch", "Launch", 90},                         // start-up, not a switch
+        {"Launch", "Launch", 5},  {"Launch", "Home", 20}, // the switch
+        {"Home", "Home", 30},                             // the new scene's first frames
+        {"Home", "Home", 4},      {"Home", "Home", 6},
         {"Home", "Home", 70}, // long after the switch
-        {"Home", "Casino", 8},
-        {"Casino", "Casino", 12},
-        {"Casino", "Home", 3},
-        {"Home", "Home", 2},
+        {"Home", "Casino", 8},    {"Casino", "Casino", 12},
+        {"Casino", "Home", 3},    {"Home", "Home", 2},
         {"Home", "Casino", 9},
     };
     FrameStats stats;

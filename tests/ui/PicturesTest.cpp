@@ -15,15 +15,16 @@ namespace gild::test {
 namespace {
 
 // A w x h picture of soft stripes (with transparent ones when `alpha`), saved as PNG.
-std::filesystem::path WritePicture(const std::filesystem::path& dir, const std::string& name,
-                                   int w, int h, bool alpha, const std::string& sidecar = "") {
+std::filesystem::path WritePicture(const std::filesystem::path& dir, const std::string& name, int w,
+                                   int h, bool alpha, const std::string& sidecar = "") {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < w; ++x) {
             const uint32_t a = alpha && (x / 7) % 3 == 0 ? 0x40 : 0xff;
             row[x] = (a << 24) | (static_cast<uint32_t>(x * 255 / w) << 16) |
-                     (static_cast<uint32_t>(y * 255 / h) << 8) | static_cast<uint32_t>((x ^ y) & 0xff);
+                     (static_cast<uint32_t>(y * 255 / h) << 8) |
+                     static_cast<uint32_t>((x ^ y) & 0xff);
         }
     }
     const auto file = dir / (name + ".png");
@@ -54,7 +55,8 @@ class Pictures : public UiFixture {};
 TEST_F(Pictures, EachPictureKeepsTheCopiesItsOutputDrawsFrom) {
     // 1200 x 500 is 2.4 MB at 4 bytes a pixel: a big picture.
     const auto big = WritePicture(dataDir(), "big", 1200, 500, false);
-    const auto sliced = WritePicture(dataDir(), "sliced", 1200, 500, true, R"({"slice": [8, 8, 8, 8]})");
+    const auto sliced =
+        WritePicture(dataDir(), "sliced", 1200, 500, true, R"({"slice": [8, 8, 8, 8]})");
     const auto small = WritePicture(dataDir(), "small", 64, 40, true);
     struct Case {
         const char* what;
@@ -146,10 +148,11 @@ TEST_F(Pictures, ABigBackdropDrawnFromItsOnlyCopyLooksAsItsHalfSizeCopy) {
 TEST_F(Pictures, ASceneSwitchOverTheBudgetLetsGoOfPicturesNothingHolds) {
     Resources& res = presentation->renderer().resources();
     res.SetBudgetBytes(0);
-    engine().registry().Add({0, "A", {}, [](Engine& e) {
-                                 Node* canvas = ui::Canvas(e, "Canvas");
-                                 ui::Image(canvas, "Back", Resources::LoadSprite("ui/bg_menu"), {}, {100, 100});
-                             }});
+    engine().registry().Add(
+        {0, "A", {}, [](Engine& e) {
+             Node* canvas = ui::Canvas(e, "Canvas");
+             ui::Image(canvas, "Back", Resources::LoadSprite("ui/bg_menu"), {}, {100, 100});
+         }});
     engine().registry().Add({1, "B", {}, [](Engine&) {}});
     engine().LoadNow(*engine().registry().ByIndex(0));
     Node* keeper = ui::Canvas(engine(), "Keeper");

@@ -33,7 +33,7 @@ namespace gild {
 /// them. Owns the surface.
 struct PictureCopy {
     SDL_Surface* pixels = nullptr;
-    bool opaque = false;                 ///< every pixel fully opaque
+    bool opaque = false;                  ///< every pixel fully opaque
     std::optional<uint32_t> uniformColor; ///< every pixel this one colour
     PictureCopy() = default;
     explicit PictureCopy(SDL_Surface* argb); ///< takes `argb` and looks at its pixels
@@ -45,9 +45,9 @@ struct PictureCopy {
 
 /// A picture as decoded from its file, with the settings of its `.json` sidecar.
 struct DecodedPicture {
-    int width = 0, height = 0; ///< of the file, in pixels
-    PictureCopy full;          ///< at the file's size (empty when not kept)
-    PictureCopy half;          ///< at half size (empty when not kept)
+    int width = 0, height = 0;                 ///< of the file, in pixels
+    PictureCopy full;                          ///< at the file's size (empty when not kept)
+    PictureCopy half;                          ///< at half size (empty when not kept)
     std::optional<std::array<float, 4>> slice; ///< 9-slice borders, logical px
     std::optional<std::array<float, 2>> pivot; ///< logical px from the top-left, y down
     std::string error;                         ///< a bad sidecar, to be logged
