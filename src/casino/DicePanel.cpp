@@ -101,10 +101,12 @@ void Controls(Node* table, Game3Spinner* spinner, Game3Manager* manager,
     Node* buttons = ui::Group(table, "BttnsPanel", {0, 0}, {520, 560});
     spinner->bttnspanel = buttons;
     Label(buttons, "SideLabel", "YOUR CALL", {0, 244}, {300, 28}, 18, kDim, true);
-    Button* small = ActionButton(buttons, "Small", "blue", {-120, 192}, {220, 72}, "SMALL 2-6",
-                                 [spinner] { spinner->Small(); }, 24);
-    Button* big = ActionButton(buttons, "Big", "red", {120, 192}, {220, 72}, "BIG 8-12",
-                               [spinner] { spinner->Big(); }, 24);
+    Button* small = ActionButton(
+        buttons, "Small", "blue", {-120, 192}, {220, 72}, "SMALL 2-6",
+        [spinner] { spinner->Small(); }, 24);
+    Button* big = ActionButton(
+        buttons, "Big", "red", {120, 192}, {220, 72}, "BIG 8-12", [spinner] { spinner->Big(); },
+        24);
     auto marker = [](Button* b) {
         Image* m = ui::Image(&b->node(), "Chosen", Art("star"), {-92, 24}, {36, 36});
         m->raycastTarget = false;
@@ -113,14 +115,16 @@ void Controls(Node* table, Game3Spinner* spinner, Game3Manager* manager,
     };
     spinner->smalltext = marker(small);
     spinner->bigtext = marker(big);
-    Label(buttons, "Rule", "A 7 always loses · a win pays the bet + 1,000", {0, 140}, {480, 26},
-          17, kDim);
+    Label(buttons, "Rule", "A 7 always loses · a win pays the bet + 1,000", {0, 140}, {480, 26}, 17,
+          kDim);
 
     Label(buttons, "PickLabel", "LUCKY FACES", {0, 100}, {300, 26}, 17, kDim, true);
-    ActionButton(buttons, "Pick1", "purple", {-120, 56}, {200, 60}, "Die 1",
-                 [manager] { manager->dice1Selector(); }, 20);
-    ActionButton(buttons, "Pick2", "purple", {120, 56}, {200, 60}, "Die 2",
-                 [manager] { manager->dice2Selector(); }, 20);
+    ActionButton(
+        buttons, "Pick1", "purple", {-120, 56}, {200, 60}, "Die 1",
+        [manager] { manager->dice1Selector(); }, 20);
+    ActionButton(
+        buttons, "Pick2", "purple", {120, 56}, {200, 60}, "Die 2",
+        [manager] { manager->dice2Selector(); }, 20);
     spinner->Dice1LeftPanel =
         SidePanel(buttons, "Dice1LeftPanel", {-196, 56}, faces, Game3Spinner::PreDice1);
     spinner->Dice2RightPanel =
@@ -134,10 +138,12 @@ void Controls(Node* table, Game3Spinner* spinner, Game3Manager* manager,
                  {"Gold200", "20K", [spinner] { spinner->gold200InputField(); }},
                  {"Max", "30K", [spinner] { spinner->MaxInputField(); }},
                  {"Reset", "Reset", [spinner] { spinner->ResetInputField(); }}});
-    ActionButton(buttons, "AutoBet", "green", {-120, -200}, {200, 68}, "Quick 10K",
-                 [spinner] { spinner->AutoBet(); }, 22);
-    ActionButton(buttons, "Roll", "gold", {110, -200}, {220, 80}, "ROLL",
-                 [spinner] { spinner->Roll(); }, 30);
+    ActionButton(
+        buttons, "AutoBet", "green", {-120, -200}, {200, 68}, "Quick 10K",
+        [spinner] { spinner->AutoBet(); }, 22);
+    ActionButton(
+        buttons, "Roll", "gold", {110, -200}, {220, 80}, "ROLL", [spinner] { spinner->Roll(); },
+        30);
 }
 
 void Results(Node* panel, Game3Spinner* spinner, Game3Manager* manager) {
@@ -177,8 +183,9 @@ Node* BuildDicePanel(Engine& engine, Node* canvas, GameManager& hub, SoundManage
     spinner->nav = header.nav;
 
     OrbitZoomPanCamera* orbit = Table3D(engine, spinner, panel);
-    ActionButton(panel, "ResetView", "purple", {-520, 240}, {190, 52}, "Reset view",
-                 [orbit] { orbit->ResetView(); }, 18);
+    ActionButton(
+        panel, "ResetView", "purple", {-520, 240}, {190, 52}, "Reset view",
+        [orbit] { orbit->ResetView(); }, 18);
     Label(panel, "Hint", "Drag to turn the table · right-drag to zoom · middle-drag to pan",
           {-262, -338}, {700, 26}, 17, kDim)
         ->shadow = true;
@@ -194,13 +201,12 @@ Node* BuildDicePanel(Engine& engine, Node* canvas, GameManager& hub, SoundManage
     manager->dice2SelectionPanel =
         Picker(panel, "Dice2Picker", faces,
                [spinner](const std::string& n) { spinner->On_Dice_Selector2_Value_Changed(n); });
-    RoundCardOn(table, "Good luck!", Resources::Emoji("🎲", 150), {spinner->bttnspanel},
-                [spinner] {
-                    const char* side = spinner->big == 1     ? "Big"
-                                       : spinner->small == 1 ? "Small"
-                                                             : "No side called";
-                    return std::string(side) + " · bet " + FormatGold(spinner->CoinsSelected);
-                });
+    RoundCardOn(table, "Good luck!", Resources::Emoji("🎲", 150), {spinner->bttnspanel}, [spinner] {
+        const char* side = spinner->big == 1     ? "Big"
+                           : spinner->small == 1 ? "Small"
+                                                 : "No side called";
+        return std::string(side) + " · bet " + FormatGold(spinner->CoinsSelected);
+    });
     WireResultCloser(hub, 3, {spinner->totalimage, spinner->win, spinner->lose},
                      [spinner] { spinner->hide(); });
     panel->SetActive(false);

@@ -21,10 +21,10 @@ public:
     static constexpr float kMostShake = 4.8f;
     static constexpr float kSettleSeconds = 2.0f;
 
-    Rigidbody* rb = nullptr;    // taken when the die starts
-    Node* detector = nullptr;   // the detector volume
-    Vec3 diceVelocity{};        // the body's velocity, copied every frame
-    float xpos = 0;             // where along the cup's mouth the die leaves it (z offset)
+    Rigidbody* rb = nullptr;     // taken when the die starts
+    Node* detector = nullptr;    // the detector volume
+    Vec3 diceVelocity{};         // the body's velocity, copied every frame
+    float xpos = 0;              // where along the cup's mouth the die leaves it (z offset)
     Node* DiceCupAnim = nullptr; // the cup, shaken while the die is in it
     MeshRenderer3D* mesh = nullptr;
     int index = 0; // 0 die 1, 1 die 2: each tumbles and leaves the cup its own way

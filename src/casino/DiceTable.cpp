@@ -102,12 +102,13 @@ DiceTable BuildDiceTable(Engine& engine, Game3Spinner* spinner, bool visuals, co
     t.cup->localPosition = DiceTable::kCupMouth + Vec3{0, -0.8f, 0};
     for (int i = 0; i < 2; ++i) {
         t.dice[static_cast<size_t>(i)] = Die(dices, i);
-        DiceScript* script = t.dice[static_cast<size_t>(i)]->AddWith<DiceScript>([&](DiceScript& s) {
-            s.detector = t.detector;
-            s.DiceCupAnim = t.cup;
-            s.index = i;
-            s.xpos = i == 0 ? -0.45f : 0.45f;
-        });
+        DiceScript* script =
+            t.dice[static_cast<size_t>(i)]->AddWith<DiceScript>([&](DiceScript& s) {
+                s.detector = t.detector;
+                s.DiceCupAnim = t.cup;
+                s.index = i;
+                s.xpos = i == 0 ? -0.45f : 0.45f;
+            });
         t.scripts[static_cast<size_t>(i)] = script;
     }
     t.reader->D1S = t.scripts[0];

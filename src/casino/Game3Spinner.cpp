@@ -1,11 +1,11 @@
 #include "casino/Game3Spinner.h"
 
+#include "casino/CasinoFormat.h"
 #include "casino/CasinoWallet.h"
 #include "casino/DiceDetector.h"
 #include "casino/DiceScript.h"
 #include "casino/Game3Manager.h"
 #include "casino/GameManager.h"
-#include "casino/CasinoFormat.h"
 #include "casino/SoundManager.h"
 #include "engine/Log.h"
 #include "engine/Node.h"

@@ -54,8 +54,8 @@ TEST_F(DiceOdds, DISABLED_BigSmallAndSevenOverManyRolls) {
     auto spread = [&](int k) { return std::sqrt(share(k) * (1 - share(k)) / n); };
     std::printf("dice odds over %d rolls (%d unread): big %.4f ± %.4f, small %.4f ± %.4f, "
                 "seven %.4f ± %.4f\n",
-                rolls, unread, share(big), spread(big), share(small), spread(small),
-                share(seven), spread(seven));
+                rolls, unread, share(big), spread(big), share(small), spread(small), share(seven),
+                spread(seven));
     for (int t = 2; t <= 12; ++t) {
         std::printf("  total %2d: %.4f\n", t, totals[t] / n);
     }

@@ -55,9 +55,9 @@ struct RuleCase {
     bool wins;
 };
 const RuleCase kRules[] = {
-    {"big_eight_wins", 1, 4, 4, true},  {"big_seven_loses", 1, 3, 4, false},
+    {"big_eight_wins", 1, 4, 4, true},     {"big_seven_loses", 1, 3, 4, false},
     {"small_seven_loses", 2, 3, 4, false}, {"big_two_loses", 1, 1, 1, false},
-    {"small_five_wins", 2, 2, 3, true}, {"big_twelve_wins", 1, 6, 6, true},
+    {"small_five_wins", 2, 2, 3, true},    {"big_twelve_wins", 1, 6, 6, true},
     {"no_side_loses", 0, 6, 6, false},
 };
 

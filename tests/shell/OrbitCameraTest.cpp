@@ -25,19 +25,19 @@ class OrbitCamera : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        ASSERT_TRUE(engine().registry().Add({97, "OrbitTest", {}, [](Engine& e) {
-                                     Node* eye = e.CreateNode("Eye");
-                                     eye->localPosition = {0, 0, 10};
-                                     eye->AddWith<OrbitZoomPanCamera>([](OrbitZoomPanCamera& o) {
-                                         o.originDistance = 10;
-                                         o.orbitSpeed = 3;
-                                         o.zoomSpeed = 0.5f;
-                                         o.panSpeed = 0.1f;
-                                     });
-                                     Node* canvas = ui::Canvas(e, "Canvas");
-                                     ui::Button(canvas, "Control", nullptr, {-500, 250},
-                                                {200, 100});
-                                 }}));
+        ASSERT_TRUE(engine().registry().Add(
+            {97, "OrbitTest", {}, [](Engine& e) {
+                 Node* eye = e.CreateNode("Eye");
+                 eye->localPosition = {0, 0, 10};
+                 eye->AddWith<OrbitZoomPanCamera>([](OrbitZoomPanCamera& o) {
+                     o.originDistance = 10;
+                     o.orbitSpeed = 3;
+                     o.zoomSpeed = 0.5f;
+                     o.panSpeed = 0.1f;
+                 });
+                 Node* canvas = ui::Canvas(e, "Canvas");
+                 ui::Button(canvas, "Control", nullptr, {-500, 250}, {200, 100});
+             }}));
         LoadScene("OrbitTest");
         RunFrames(2);
         eye = At("Eye");
