@@ -1,0 +1,37 @@
+#include "arcade/RunnerHud.h"
+
+#include "arcade/ArcadeStyle.h"
+#include "arcade/Player.h"
+#include "engine/Node.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "engine/input/Input.h"
+
+#include <string>
+
+namespace gild {
+
+void RunnerHud::OnStart() {
+    player_ = FindObject<Player>();
+    startedAt_ = Time::Now();
+}
+
+void RunnerHud::OnFrame() {
+    if (Input::BackPressed()) {
+        Scenes::Load("MainMenu");
+    }
+}
+
+void RunnerHud::OnDrawGui(Gui& gui) {
+    if (player_ == nullptr) {
+        return;
+    }
+    gui.Box({0.02f, 0.03f, 0.2f, 0.09f}, arcade_style::PurpleButton(30),
+            "SCORE " + std::to_string(player_->score));
+    if (!player_->isDead && Time::Now() - startedAt_ < 4.0) {
+        gui.Label({0.25f, 0.2f, 0.5f, 0.08f}, "Space, Up or a click to jump",
+                  arcade_style::Title(34));
+    }
+}
+
+} // namespace gild
