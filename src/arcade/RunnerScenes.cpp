@@ -38,7 +38,7 @@ AudioSource* Sound(Node* parent, const char* name, const char* clip) {
 }
 
 Node* WorldSprite(Node* parent, const std::string& name, const char* art, Vec2 at, Vec2 size,
-             int order) {
+                  int order) {
     Node* n = parent->CreateChild(name);
     n->localPosition = {at.x, at.y, 0};
     n->AddWith<SpriteRenderer>([&](SpriteRenderer& s) {
@@ -90,14 +90,17 @@ Node* Obstacle(Engine& engine, int kind) {
     return root;
 }
 
-// The skyline comes in copies wider than the screen that follow each other at 4 a second.
-Node* Backdrop(Engine& engine) {
+// The skyline comes in copies wider than the 20 units between two of them (5 s at
+// 4 a second): one covers the screen when the run starts, the next comes in just right of
+// it.
+constexpr float kSkylineWidth = 20.8f;
+Node* Backdrop(Engine& engine, float x) {
     Node* root = engine.CreateNode("Skyline");
-    root->localPosition = {kSpawnX + 5, 0.6f, 0};
+    root->localPosition = {x, 0.6f, 0};
     Rigidbody2DDef body;
     body.type = BodyType2D::Kinematic;
     root->Add<Rigidbody2D>(body);
-    WorldSprite(root, "Picture", "arcade/skyline", {0, 0}, {20.2f, 8.8f}, -10);
+    WorldSprite(root, "Picture", "arcade/skyline", {0, 0}, {kSkylineWidth, 8.8f}, -10);
     root->Add<MoveBG>();
     return root;
 }
@@ -105,8 +108,10 @@ Node* Backdrop(Engine& engine) {
 Animator* RunnerAnimator(Node* body) {
     Animator* animator = body->Add<Animator>();
     AnimationClip run("Run", 0.36f);
-    run.SetLoop().Scale().Key(0, {1, 1, 1}, Ease::EaseInOut).Key(0.18f, {1.06f, 0.94f, 1},
-                                                                    Ease::EaseInOut)
+    run.SetLoop()
+        .Scale()
+        .Key(0, {1, 1, 1}, Ease::EaseInOut)
+        .Key(0.18f, {1.06f, 0.94f, 1}, Ease::EaseInOut)
         .Key(0.36f, {1, 1, 1});
     AnimationClip jump("Jump", 0.5f);
     jump.Scale().Key(0, {0.9f, 1.12f, 1}, Ease::EaseOut).Key(0.5f, {1, 1, 1});
@@ -129,8 +134,8 @@ void BuildRunnerMenu(Engine& engine) {
     menu->AddWith<MainMenu>([&](MainMenu& m) {
         m.bgStyle = arcade_style::Backdrop("arcade/runner_menu");
         m.playStyle = arcade_style::GoldButton(44);
-        m.soundUnmute = arcade_style::GreenButton(20);
-        m.soundMute = arcade_style::PurpleButton(20);
+        m.soundUnmute = arcade_style::GreenButton(17);
+        m.soundMute = arcade_style::PurpleButton(17);
         m.menuAS = music;
     });
 }
@@ -148,7 +153,7 @@ void BuildRunnerGame(Engine& engine) {
     ground->Add<BoxCollider2D>(floor);
     for (int i = 0; i < 6; ++i) {
         WorldSprite(ground, "Tile" + std::to_string(i), "arcade/ground",
-               {-8.9f + 3.55f * static_cast<float>(i) + 1.78f, 0.33f}, {3.56f, 1.34f}, 1);
+                    {-8.9f + 3.55f * static_cast<float>(i) + 1.78f, 0.33f}, {3.56f, 1.34f}, 1);
     }
 
     Node* sound = engine.CreateNode("sound");
@@ -182,7 +187,11 @@ void BuildRunnerGame(Engine& engine) {
             g.obs[static_cast<size_t>(i)] = [i](Engine& e) { return Obstacle(e, i); };
         }
     });
-    world->AddWith<GenerateBG>([](GenerateBG& g) { g.BG = Backdrop; });
+    // The first copy covers the screen; the generator's copies come in 20 units to its right,
+    // the first of them 0.03 s into the run.
+    Backdrop(engine, -0.12f);
+    world->AddWith<GenerateBG>(
+        [](GenerateBG& g) { g.BG = [](Engine& e) { return Backdrop(e, 20.0f - 0.12f); }; });
     world->Add<RunnerHud>();
 }
 
