@@ -29,8 +29,8 @@ struct WheelLayout {
     /// Limits of a layout file: beyond them the wheel would draw slowly or fall apart.
     static constexpr size_t kMinSegments = 2;
     static constexpr size_t kMaxSegments = 64;
-    static constexpr float kMinDegrees = 3;        ///< the narrowest segment
-    static constexpr size_t kMaxNameBytes = 16;    ///< a segment's or a colour's name
+    static constexpr float kMinDegrees = 3;     ///< the narrowest segment
+    static constexpr size_t kMaxNameBytes = 16; ///< a segment's or a colour's name
     static constexpr size_t kMaxColours = 32;
     static constexpr size_t kMaxFileBytes = 64 * 1024;
 

@@ -2,6 +2,7 @@
 // and the game keeps the built-in wheel.
 
 #include "casino/WheelLayout.h"
+
 #include "engine/Log.h"
 #include "support/EngineFixture.h"
 

@@ -34,8 +34,8 @@ void MakeValidStore(const fs::path& dir) {
 
 // A small valid store of two rows, "KeyA" and "KeyB", whose bytes `edit` then changes in
 // place (the rows sit in one page of the file).
-void MakeEditedStore(const fs::path& dir, const std::function<void(std::string&, size_t a,
-                                                                   size_t b)>& edit) {
+void MakeEditedStore(const fs::path& dir,
+                     const std::function<void(std::string&, size_t a, size_t b)>& edit) {
     {
         SqlitePrefStore store(SqlitePrefStoreDef{.dataDir = dir});
         store.SetInt("KeyA", 1);

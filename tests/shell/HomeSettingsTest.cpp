@@ -3,8 +3,10 @@
 #include "platform/Prefs.h"
 #include "shell/HomeFixture.h"
 #include "shell/WebLink.h"
+#include "support/EngineFixture.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace gild {
 namespace {
@@ -22,6 +24,16 @@ protected:
         HomeFixture::TearDown();
     }
     const std::string kSwitches = "Canvas/SettingsPanel/Frame/Body/";
+
+    void ExpectTheCasinoOpensThroughTheLoadingScreen() {
+        Press("Canvas/Areas/Casino");
+        EXPECT_FALSE(Shown("Canvas/ComingSoonPanel"));
+        EXPECT_TRUE(Shown("Canvas/LoadingScreen"));
+        RunFor(2.8);
+        EXPECT_EQ(Scenes::Active().index, 1);
+        RunFor(0.3);
+        EXPECT_EQ(Scenes::Active().index, 7);
+    }
 };
 
 TEST_F(HomeMenuTest, SettingsSwitchesStoreAndMuteTheHomeScenesSounds) {
@@ -85,13 +97,17 @@ TEST_F(HomeMenuTest, AnAreaNotInTheGameYetOpensComingSoon) {
 
 TEST_F(HomeMenuTest, AnAreaInTheGameOpensThroughTheLoadingScreen) {
     OpenHome();
-    Press("Canvas/Areas/Casino");
-    EXPECT_FALSE(Shown("Canvas/ComingSoonPanel"));
-    EXPECT_TRUE(Shown("Canvas/LoadingScreen"));
-    RunFor(2.8);
-    EXPECT_EQ(Scenes::Active().index, 1);
-    RunFor(0.3);
-    EXPECT_EQ(Scenes::Active().index, 7);
+    ExpectTheCasinoOpensThroughTheLoadingScreen();
+}
+
+// Without its content file the menu plays on the built-in values: the Casino opens.
+TEST_F(HomeMenuTest, WithoutTheShellContentFileTheCasinoStillOpens) {
+    const auto empty = test::MakeTempDir("gild-no-content");
+    setenv("GILD_CONTENT_DIR", empty.c_str(), 1);
+    OpenHome();
+    unsetenv("GILD_CONTENT_DIR");
+    std::filesystem::remove_all(empty);
+    ExpectTheCasinoOpensThroughTheLoadingScreen();
 }
 
 TEST_F(HomeMenuTest, ATableGamesPlayOpensTheCasinoOnThatGame) {
