@@ -1,6 +1,7 @@
 #include "casino/WheelLayout.h"
 
 #include "casino/BetRules.h"
+#include "engine/GameData.h"
 #include "engine/Log.h"
 
 #include <cmath>
@@ -79,13 +80,6 @@ std::optional<WheelLayout> FromJson(const nlohmann::json& j, std::string& why) {
 
 } // namespace
 
-std::filesystem::path ContentDir() {
-    if (const char* dir = std::getenv("GILD_CONTENT_DIR"); dir && *dir) {
-        return dir;
-    }
-    return GILD_CASINO_CONTENT_DIR;
-}
-
 std::optional<WheelLayout> WheelLayout::Parse(std::string_view text, std::string& why) {
     if (text.size() > kMaxFileBytes) {
         why = "the file is larger than " + std::to_string(kMaxFileBytes) + " bytes";
@@ -125,7 +119,7 @@ std::optional<WheelLayout> WheelLayout::Load(const std::filesystem::path& file) 
 
 const WheelLayout& WheelLayout::Get() {
     static const WheelLayout kLayout = [] {
-        auto loaded = Load(ContentDir() / "casino_wheel.json");
+        auto loaded = Load(GameData::Content("casino_wheel.json"));
         return loaded ? *loaded : BuiltIn();
     }();
     return kLayout;

@@ -39,7 +39,7 @@ struct WheelLayout {
     static std::optional<WheelLayout> Load(const std::filesystem::path& file);
     /// The same from the file's text; none with `why` set.
     static std::optional<WheelLayout> Parse(std::string_view text, std::string& why);
-    /// content/casino_wheel.json (GILD_CONTENT_DIR overrides the folder), or, when that
+    /// content/casino_wheel.json of the game's data folder, or, when that
     /// cannot be read, the same layout built in.
     static const WheelLayout& Get();
     /// The built-in copy of the shipped layout.
@@ -59,8 +59,5 @@ bool WinsOn(const std::string& colour, const std::string& segment);
 
 /// What a segment pays per gold of bet: its name as a whole number (0 when it is not one).
 int SegmentMultiplier(const std::string& segment);
-
-/// The folder of the game's content files.
-std::filesystem::path ContentDir();
 
 } // namespace gild

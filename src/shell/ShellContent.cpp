@@ -1,5 +1,6 @@
 #include "shell/ShellContent.h"
 
+#include "engine/GameData.h"
 #include "engine/Log.h"
 #include "shell/ShellContentBuiltIn.h"
 
@@ -98,13 +99,6 @@ int ShellContent::AreaScene(const std::string& area) const {
     return it == areas.end() ? -1 : it->second;
 }
 
-std::filesystem::path ShellContent::ContentDir() {
-    if (const char* env = std::getenv("GILD_CONTENT_DIR"); env && *env) {
-        return env;
-    }
-    return GILD_BUILD_CONTENT_DIR;
-}
-
 ShellContent ShellContent::BuiltIn() {
     ShellContent c;
     const json j = json::parse(builtin::kShellJson, nullptr, false);
@@ -116,12 +110,12 @@ ShellContent ShellContent::BuiltIn() {
 
 ShellContent ShellContent::Read() {
     ShellContent c = BuiltIn();
-    const auto dir = ContentDir();
+    const auto shell = GameData::Content("shell.json");
     json j;
-    if (ReadJson(dir / "shell.json", j)) {
-        ReadShell(j, c, (dir / "shell.json").string());
+    if (ReadJson(shell, j)) {
+        ReadShell(j, c, shell.string());
     }
-    if (ReadJson(dir / "settings.json", j)) {
+    if (ReadJson(GameData::Content("settings.json"), j)) {
         if (auto it = j.find("privacy_url"); it != j.end() && it->is_string()) {
             c.privacyUrl = it->get<std::string>();
         }

@@ -9,11 +9,11 @@
 // content/settings.json:
 //   "privacy_url": "https://..."          the privacy-policy page (GILD_PRIVACY_URL wins)
 //
-// The folder is $GILD_CONTENT_DIR when set, else this build's source tree. The built-in
-// values are the shipped content/shell.json, compiled in: a missing or broken file, or a
-// value that is missing or of the wrong kind, logs one error and keeps the built-in value,
-// so the game always starts with every area working. The slot menu is taken from the
-// file only when each of its entries has a name, a picture and a scene.
+// Both are read from the game's content folder (engine/GameData.h). The built-in values
+// are the shipped content/shell.json, compiled in: a missing or broken file, or a value
+// that is missing or of the wrong kind, logs one error and keeps the built-in value, so
+// the game always starts with every area working. The slot menu is taken from the file
+// only when each of its entries has a name, a picture and a scene.
 
 #include <filesystem>
 #include <map>
@@ -45,8 +45,6 @@ struct ShellContent {
     static ShellContent Read();
     /// The shipped content/shell.json as built into the game.
     static ShellContent BuiltIn();
-    /// Where content files are read from.
-    static std::filesystem::path ContentDir();
 };
 
 } // namespace gild

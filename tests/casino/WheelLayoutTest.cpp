@@ -3,10 +3,10 @@
 
 #include "casino/WheelLayout.h"
 
+#include "engine/GameData.h"
 #include "engine/Log.h"
 #include "support/EngineFixture.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
@@ -77,12 +77,13 @@ TEST(WheelLayoutFile, LayoutsOutsideTheLimitsAreRefusedWithTheReason) {
 // A game whose content folder holds a hostile wheel plays the built-in one, and says so.
 TEST(WheelLayoutFile, TheGameKeepsTheBuiltInWheel) {
     const auto dir = MakeTempDir("gild-wheel");
-    std::ofstream(dir / "casino_wheel.json") << Even(2000).dump();
-    ::setenv("GILD_CONTENT_DIR", dir.c_str(), 1);
+    std::filesystem::create_directories(dir / "content");
+    std::ofstream(dir / "content" / "casino_wheel.json") << Even(2000).dump();
+    GameData::Use(dir);
     Log::Init({}, false);
     Log::StartCapture();
     const WheelLayout& layout = WheelLayout::Get();
-    ::unsetenv("GILD_CONTENT_DIR");
+    GameData::Reset();
     EXPECT_EQ(layout.segments.size(), WheelLayout::BuiltIn().segments.size());
     EXPECT_EQ(Log::CountCaptured(LogLevel::Error, "using the built-in wheel"), 1);
     std::filesystem::remove_all(dir);

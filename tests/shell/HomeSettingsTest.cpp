@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/GameData.h"
 #include "engine/ui/Text.h"
 #include "platform/Prefs.h"
 #include "shell/HomeFixture.h"
@@ -102,11 +103,14 @@ TEST_F(HomeMenuTest, AnAreaInTheGameOpensThroughTheLoadingScreen) {
 
 // Without its content file the menu plays on the built-in values: the Casino opens.
 TEST_F(HomeMenuTest, WithoutTheShellContentFileTheCasinoStillOpens) {
-    const auto empty = test::MakeTempDir("gild-no-content");
-    setenv("GILD_CONTENT_DIR", empty.c_str(), 1);
+    // A data folder with the game's art and an empty content folder.
+    const auto root = test::MakeTempDir("gild-no-content");
+    std::filesystem::create_directory(root / "content");
+    std::filesystem::create_directory_symlink(GameData::Asset(""), root / "assets");
+    GameData::Use(root);
     OpenHome();
-    unsetenv("GILD_CONTENT_DIR");
-    std::filesystem::remove_all(empty);
+    GameData::Reset();
+    std::filesystem::remove_all(root);
     ExpectTheCasinoOpensThroughTheLoadingScreen();
 }
 

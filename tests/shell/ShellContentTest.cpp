@@ -1,11 +1,11 @@
 // The shell's content file: whatever shape content/shell.json is in, every area keeps a
 // scene, the slot menu keeps its machines and the launch scene a sane delay.
 
+#include "engine/GameData.h"
 #include "engine/Log.h"
 #include "shell/ShellContent.h"
 #include "support/EngineFixture.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
@@ -25,13 +25,14 @@ std::vector<std::string> Names(const std::vector<SlotMachineEntry>& slots) {
 // `settings` as settings.json.
 ShellContent ReadFrom(const std::optional<std::string>& shell, const std::string& settings) {
     const auto dir = MakeTempDir("gild-shell-content");
+    std::filesystem::create_directories(dir / "content");
     if (shell) {
-        std::ofstream(dir / "shell.json") << *shell;
+        std::ofstream(dir / "content" / "shell.json") << *shell;
     }
-    std::ofstream(dir / "settings.json") << settings;
-    ::setenv("GILD_CONTENT_DIR", dir.c_str(), 1);
+    std::ofstream(dir / "content" / "settings.json") << settings;
+    GameData::Use(dir);
     ShellContent c = ShellContent::Read();
-    ::unsetenv("GILD_CONTENT_DIR");
+    GameData::Reset();
     std::filesystem::remove_all(dir);
     return c;
 }
