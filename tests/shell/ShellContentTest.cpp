@@ -1,9 +1,10 @@
 // The shell's content file: whatever shape content/shell.json is in, every area keeps a
 // scene, the slot menu keeps its machines and the launch scene a sane delay.
 
+#include "shell/ShellContent.h"
+
 #include "engine/GameData.h"
 #include "engine/Log.h"
-#include "shell/ShellContent.h"
 #include "support/EngineFixture.h"
 
 #include <fstream>
