@@ -174,6 +174,15 @@ std::optional<Attempt> CheckSchema(SqliteDb& db, bool* empty) {
                                                   "version {}",
                                                   version, SqlitePrefStoreFormat::kVersion));
     }
+    // Keys and texts are read back as their stored bytes: only a UTF-8 database gives back
+    // the bytes that were written.
+    const std::string encoding = db.QueryText("PRAGMA encoding", &rc);
+    if (rc != SQLITE_OK) {
+        return FailFromRead(rc, db, "reading the header");
+    }
+    if (encoding != "UTF-8") {
+        return Fail(Verdict::Damaged, "a database in " + encoding + " instead of UTF-8");
+    }
     const std::string schema =
         db.QueryText("SELECT group_concat(sql, ';') FROM sqlite_schema", &rc);
     if (rc != SQLITE_OK) {

@@ -5,6 +5,7 @@
 
 #include <engine/Log.h>
 #include <platform/SqlitePrefStore.h>
+#include <platform/SqlitePrefStoreFormat.h>
 
 #include <filesystem>
 #include <functional>
@@ -120,6 +121,16 @@ const BadStart kBadStarts[] = {
      [](const fs::path& d) {
          test::RawExec(d / kFile, "CREATE TABLE scores(name, points); INSERT INTO scores "
                                   "VALUES('a', 1)");
+     },
+     true},
+    // Our table and header in a UTF-16 database: keys would read back as other bytes.
+    {"Utf16Database",
+     [](const fs::path& d) {
+         test::RawExec(d / kFile,
+                       std::string("PRAGMA encoding='UTF-16le'; ") +
+                           SqlitePrefStoreFormat::kCreateTable + "; PRAGMA application_id=" +
+                           std::to_string(SqlitePrefStoreFormat::kApplicationId) +
+                           "; PRAGMA user_version=1; INSERT INTO prefs VALUES('NewAllGold', 1, 5)");
      },
      true},
     {"RowOfUnknownKind",
