@@ -124,7 +124,7 @@ TEST_F(SlotScreenTest, MessagesOfTheScreen) {
 // losing spins do not count.
 TEST_F(SlotScreenTest, WinningSpinsNameTheirLinesAndEveryFourthAsksForAnAd) {
     game->LineSet(25);
-    game->WinShowPeriod = 0.05f;        // the line shows are not what is tested here
+    game->WinShowPeriod = 0.05f;         // the line shows are not what is tested here
     game->MinimumRotateDistance = 50.0f; // nor the reels' long run
     screen->UpdateUI();
     int winning = 0;
