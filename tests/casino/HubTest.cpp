@@ -197,14 +197,14 @@ TEST_F(Hub, TheLoaderShowsItsProgressUntilTheSceneChanges) {
     EXPECT_EQ(Scenes::Active().name, "Home");
 }
 
-TEST_F(Hub, AShopThatIsNotThereIsSaidAndNothingIsLost) {
+TEST_F(Hub, TheShopButtonOpensTheCoinShopWhichComesBackToTheHome) {
     OpenCasino(1);
     Click("Canvas/ColourWheel/Header/Wallet/Shop");
     ASSERT_TRUE(Active("Canvas/ShopPopUp"));
     Click("Canvas/ShopPopUp/Dialog/Shop");
-    EXPECT_TRUE(Active("Canvas/Notice"));
-    EXPECT_EQ(Scenes::Active().name, "Casino");
-    EXPECT_EQ(Prefs::GetInt("ShowShop", -1), 0);
+    EXPECT_EQ(Prefs::GetInt("ShowShop", -1), 1);
+    ASSERT_TRUE(RunUntil([] { return Scenes::Active().name == "CoinShop"; }, 10));
+    EXPECT_EQ(Prefs::GetInt("LastScene", -1), 1); // the shop's back button leads home
 }
 
 TEST_F(Hub, TheBackKeyClosesThePopUpThenTheGameThenTheCasino) {
