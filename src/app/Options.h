@@ -11,6 +11,12 @@
 
 namespace gild {
 
+/// Bounds of the numeric options; values outside (and NaN or infinities) are refused with
+/// exit code 2.
+inline constexpr double kMinFixedDt = 0.0001;  ///< --fixed-dt: seconds a frame, at least
+inline constexpr double kMaxFixedDt = 1.0;     ///< --fixed-dt: seconds a frame, at most
+inline constexpr double kMaxQuitAfter = 1.0e6; ///< --quit-after: game seconds, at most
+
 struct Options {
     std::string dataDir;             // empty: $XDG_DATA_HOME/gildmere (~/.local/share/gildmere)
     std::optional<uint32_t> seed;    // none: seeded from the clock
