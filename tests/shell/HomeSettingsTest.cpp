@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "platform/Prefs.h"
 #include "shell/HomeFixture.h"
+#include "shell/ShellContent.h"
 #include "shell/WebLink.h"
 
 #include <cstdlib>
@@ -73,7 +74,15 @@ TEST_F(HomeMenuTest, ThePrivacyLinkOpensTheBuildSettingsWebAddressOnly) {
 
 TEST_F(HomeMenuTest, AnAreaNotInTheGameYetOpensComingSoon) {
     OpenHome();
-    for (const char* area : {"FortuneWheel", "Town", "MiniGames", "Runner", "Balloon", "Shop"}) {
+    // The areas whose scenes are not in the game yet (the list shrinks as they arrive).
+    const ShellContent content = ShellContent::Read();
+    const std::pair<const char*, const char*> areas[] = {
+        {"FortuneWheel", "fortune_wheel"}, {"Town", "town"},       {"MiniGames", "mini_games"},
+        {"Runner", "runner"},              {"Balloon", "balloon"}, {"Shop", "shop"}};
+    for (const auto& [area, key] : areas) {
+        if (engine().registry().ByIndex(content.AreaScene(key))) {
+            continue;
+        }
         Click(std::string("Canvas/Areas/") + area);
         EXPECT_TRUE(Shown("Canvas/ComingSoonPanel")) << area;
         Click("Canvas/ComingSoonPanel/Frame/Body/OK");
