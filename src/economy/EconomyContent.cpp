@@ -14,7 +14,8 @@ using nlohmann::json;
 
 // A content entry that cannot be used: what is wrong, at which entry.
 struct Bad : std::runtime_error {
-    Bad(const std::string& entry, const std::string& why) : std::runtime_error(entry + ": " + why) {}
+    Bad(const std::string& entry, const std::string& why)
+        : std::runtime_error(entry + ": " + why) {}
 };
 
 const json& Member(const json& j, const std::string& entry, const char* name) {
@@ -66,8 +67,8 @@ std::array<int32_t, N> Amounts(const json& j, const std::string& entry) {
 
 EconomyContent Parse(const json& j) {
     EconomyContent c;
-    const json& buildings = List(Member(Member(j, "", "town"), "town", "buildings"),
-                                 "town.buildings", 4, 4);
+    const json& buildings =
+        List(Member(Member(j, "", "town"), "town", "buildings"), "town.buildings", 4, 4);
     for (size_t i = 0; i < 4; ++i) {
         const std::string e = "town.buildings[" + std::to_string(i) + "]";
         TownBuilding& b = c.buildings[i];

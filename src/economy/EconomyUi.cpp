@@ -15,7 +15,8 @@ namespace gild::economy_ui {
 Node* ScreenCanvas(Engine& engine, const std::string& background) {
     Node* canvas = ui::Canvas(engine, "Canvas");
     SpriteRef sprite = Resources::LoadSprite(background);
-    Image* bg = ui::Fill(canvas, "Background")->AddWith<Image>([&](Image& i) { i.sprite = sprite; });
+    Image* bg =
+        ui::Fill(canvas, "Background")->AddWith<Image>([&](Image& i) { i.sprite = sprite; });
     bg->raycastTarget = false;
     return canvas;
 }

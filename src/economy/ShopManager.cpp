@@ -1,11 +1,11 @@
 #include "economy/ShopManager.h"
 
+#include "economy/EconomyUi.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
-#include "economy/EconomyUi.h"
 #include "engine/ui/Text.h"
 #include "shell/SavedKeys.h"
 

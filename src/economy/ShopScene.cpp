@@ -25,20 +25,21 @@ struct PackLook {
 };
 
 // Bigger packs get richer pictures; the best value of each row wears the selected card.
-constexpr PackLook kGoldLooks[6] = {{"🪙", "Pouch"},         {"💰", "Sack"},
-                                    {"💰", "Big Sack"},      {"🏺", "Treasure Pot"},
-                                    {"👑", "Royal Chest"},   {"🏆", "Emperor's Hoard"}};
+constexpr PackLook kGoldLooks[6] = {{"🪙", "Pouch"},    {"💰", "Sack"},
+                                    {"💰", "Big Sack"},    {"🏺", "Treasure Pot"},
+                                    {"👑", "Royal Chest"}, {"🏆", "Emperor's Hoard"}};
 constexpr PackLook kGemLooks[3] = {{"💎", "Handful"}, {"💎", "Pile"}, {"💍", "Crown Jewels"}};
 
 // One pack: the card, its picture, amount and caption, and the Collect button.
 Button* PackCard(Node* row, const std::string& name, const PackLook& look, int32_t amount,
                  const char* icon, Color amountColor, Vec2 at, Vec2 size, bool best) {
-    Image* card = ui::Image(row, name, house::UiArt(best ? "card_selected" : "card"), at, size, true);
+    Image* card =
+        ui::Image(row, name, house::UiArt(best ? "card_selected" : "card"), at, size, true);
     card->raycastTarget = false;
     Node* c = &card->node();
     const float top = size.y / 2;
-    Image* pic = ui::Image(c, "Picture", Resources::Emoji(look.picture, 72), {0, top - 62},
-                           {72, 72});
+    Image* pic =
+        ui::Image(c, "Picture", Resources::Emoji(look.picture, 72), {0, top - 62}, {72, 72});
     pic->raycastTarget = false;
     house::Label(c, "Caption", look.caption, {0, top - 116}, {size.x - 24, 28}, TextRole::Small,
                  house::text_dim);
@@ -47,8 +48,8 @@ Button* PackCard(Node* row, const std::string& name, const PackLook& look, int32
     Text* t = house::Label(amountRow, "Text", FormatNumber(amount, "N0"), {16, 0},
                            {size.x - 66, 36}, TextRole::Button, amountColor);
     t->bestFit = true;
-    Button* collect = house::WideButton(c, "Collect", ButtonKind::Green, "Collect",
-                                        {0, -top + 44}, {size.x - 28, 62}, 24);
+    Button* collect = house::WideButton(c, "Collect", ButtonKind::Green, "Collect", {0, -top + 44},
+                                        {size.x - 28, 62}, 24);
     return collect;
 }
 
@@ -79,17 +80,17 @@ void BuildShop(Engine& engine, bool slotSide) {
     Node* gold = ui::Group(canvas, "GoldPacks", {0, 108}, {1240, 280});
     for (int i = 0; i < 6; ++i) {
         const float x = -515.0f + 206.0f * static_cast<float>(i);
-        Button* b = PackCard(gold, "Pack" + std::to_string(i + 1), kGoldLooks[i],
-                             content.goldPacks[i], "coin", house::gold_bright, {x, 0}, {192, 272},
-                             i == 5);
+        Button* b =
+            PackCard(gold, "Pack" + std::to_string(i + 1), kGoldLooks[i], content.goldPacks[i],
+                     "coin", house::gold_bright, {x, 0}, {192, 272}, i == 5);
         b->onClick.AddListener(shop, [shop, i] { shop->AddGold(i); });
     }
     Node* gems = ui::Group(canvas, "GemPacks", {0, -184}, {1240, 280});
     for (int i = 0; i < 3; ++i) {
         const float x = -240.0f + 240.0f * static_cast<float>(i);
-        Button* b = PackCard(gems, "Pack" + std::to_string(i + 1), kGemLooks[i],
-                             content.gemPacks[i], "gem", house::sapphire_light, {x, 0}, {210, 272},
-                             i == 2);
+        Button* b =
+            PackCard(gems, "Pack" + std::to_string(i + 1), kGemLooks[i], content.gemPacks[i], "gem",
+                     house::sapphire_light, {x, 0}, {210, 272}, i == 2);
         b->onClick.AddListener(shop, [shop, i] { shop->AddGems(i); });
     }
 }

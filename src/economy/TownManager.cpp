@@ -76,9 +76,10 @@ void TownManager::ComputeAwayCoins() {
         }
         if (newSession == 0) {
             newSession = 1;
-            coinGeneratedWhileAway = whichpanel == 1   ? static_cast<float>(Random::Range(1000, 1500))
-                                     : whichpanel == 2 ? static_cast<float>(Random::Range(5000, 7000))
-                                                       : static_cast<float>(Random::Range(10000, 12000));
+            coinGeneratedWhileAway = whichpanel == 1 ? static_cast<float>(Random::Range(1000, 1500))
+                                     : whichpanel == 2
+                                         ? static_cast<float>(Random::Range(5000, 7000))
+                                         : static_cast<float>(Random::Range(10000, 12000));
         }
         lastCollectedTime[i] = now;
         saved::Set(saved::LastCollectedTime, i, now);

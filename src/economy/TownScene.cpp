@@ -56,12 +56,12 @@ void Plot(Node* plots, TownManager& town, int i, const TownBuilding& b) {
     ui::Image(plot, "Base", Resources::LoadSprite("economy/plot"), {0, 0}, {240, 72})
         ->raycastTarget = false;
     // An empty plot shows the building as a faint outline of what is to come.
-    Image* outline = ui::Image(plot, "Outline", Resources::Emoji(b.picture, 140), {0, 74},
-                               {140, 140});
+    Image* outline =
+        ui::Image(plot, "Outline", Resources::Emoji(b.picture, 140), {0, 74}, {140, 140});
     outline->raycastTarget = false;
     outline->color = Color(0.1f, 0.05f, 0.2f, 0.45f);
-    Image* building = ui::Image(plot, "Building", Resources::Emoji(b.picture, 140), {0, 74},
-                                {140, 140});
+    Image* building =
+        ui::Image(plot, "Building", Resources::Emoji(b.picture, 140), {0, 74}, {140, 140});
     building->raycastTarget = false;
     town.Shops[i] = &building->node();
     Text* income = house::Label(plot, "Income", "+0", {0, 176}, {200, 40}, TextRole::Button,
@@ -102,12 +102,11 @@ void PurchasePanel(Node* panels, TownManager& town, int i, const TownBuilding& b
     house::Icon(price, "Icon", "credit", {-112, 0}, 32);
     Text* p = house::Label(price, "Text", PriceText(b.price), {18, 0}, {220, 32}, TextRole::Body);
     p->hAlign = HAlign::Left;
-    Text* rate = house::Label(c, "Rate",
-                              "+" + FormatNumber(static_cast<int64_t>(b.rate), "N0") + " / sec",
-                              {90, -20}, {150, 30}, TextRole::Small, house::emerald_light);
+    Text* rate =
+        house::Label(c, "Rate", "+" + FormatNumber(static_cast<int64_t>(b.rate), "N0") + " / sec",
+                     {90, -20}, {150, 30}, TextRole::Small, house::emerald_light);
     rate->hAlign = HAlign::Left;
-    Button* build =
-        house::WideButton(c, "Build", ButtonKind::Green, "Build", {228, 0}, {190, 72});
+    Button* build = house::WideButton(c, "Build", ButtonKind::Green, "Build", {228, 0}, {190, 72});
     TownManager* t = &town;
     build->onClick.AddListener(t, [t, i] { t->Purchase(i); });
     town.panels[i] = c;

@@ -2,6 +2,7 @@
 // the entry and the reason, so the game plays with the shipped values instead.
 
 #include "economy/EconomyContent.h"
+
 #include "shell/ShellContent.h"
 
 #include <filesystem>
@@ -62,8 +63,8 @@ TEST_P(EconomyContentBroken, NamesTheFileTheEntryAndTheReason) {
             parent.erase(at.back());
         }
     }
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("gild-economy-" + std::string(c.name) + ".json");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("gild-economy-" + std::string(c.name) + ".json");
     std::ofstream(file) << j.dump();
     std::string error;
     EXPECT_FALSE(EconomyContent::Load(file, error));

@@ -167,9 +167,8 @@ struct FormatCase {
 
 TEST(TownFormat, MillionsShowAsWholeMillionsAndSmallerAmountsAsPlainDigits) {
     const FormatCase cases[] = {
-        {0, "0"},           {999.9f, "999"},     {999999, "999999"},
-        {1000000, "1M"},    {1999999, "1M"},     {10000000, "10M"},
-        {2.147e9f, "2147M"},
+        {0, "0"},        {999.9f, "999"},   {999999, "999999"},  {1000000, "1M"},
+        {1999999, "1M"}, {10000000, "10M"}, {2.147e9f, "2147M"},
     };
     for (const FormatCase& c : cases) {
         EXPECT_EQ(TownManager::FormatCoins(c.coins), c.text) << c.coins;

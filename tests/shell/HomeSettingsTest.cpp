@@ -76,9 +76,12 @@ TEST_F(HomeMenuTest, AnAreaNotInTheGameYetOpensComingSoon) {
     OpenHome();
     // The areas whose scenes are not in the game yet (the list shrinks as they arrive).
     const ShellContent content = ShellContent::Read();
-    const std::pair<const char*, const char*> areas[] = {
-        {"FortuneWheel", "fortune_wheel"}, {"Town", "town"},       {"MiniGames", "mini_games"},
-        {"Runner", "runner"},              {"Balloon", "balloon"}, {"Shop", "shop"}};
+    const std::pair<const char*, const char*> areas[] = {{"FortuneWheel", "fortune_wheel"},
+                                                         {"Town", "town"},
+                                                         {"MiniGames", "mini_games"},
+                                                         {"Runner", "runner"},
+                                                         {"Balloon", "balloon"},
+                                                         {"Shop", "shop"}};
     for (const auto& [area, key] : areas) {
         if (engine().registry().ByIndex(content.AreaScene(key))) {
             continue;
