@@ -29,6 +29,9 @@ std::variant<Options, ParseExit> ParseOptions(int argc, const char* const* argv)
     Options o;
     CLI::App app{"Gildmere Casino", "gildmere"};
     app.add_option("--data-dir", o.dataDir, "Directory of the saved state and the log");
+    app.add_option("--assets-dir", o.assetsDir,
+                   "Folder of the game's art, sounds and content (default: found by itself)");
+    app.set_version_flag("--version", std::string("Gildmere Casino ") + GILD_VERSION);
     app.add_option("--seed", o.seed, "Seed of the random generator");
     app.add_option("--scene", o.scene, "Start in this scene (build index or name)");
     app.add_flag("--headless", o.headless, "No window and no audio device");
@@ -44,6 +47,9 @@ std::variant<Options, ParseExit> ParseOptions(int argc, const char* const* argv)
     app.add_flag("--list-nodes", o.listNodes, "Print the node tree of the start scene and exit");
     try {
         app.parse(argc, argv);
+    } catch (const CLI::CallForVersion& e) {
+        std::cout << e.what() << "\n";
+        return ParseExit{0, {}};
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
         return ParseExit{0, {}};

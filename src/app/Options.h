@@ -1,8 +1,10 @@
 #pragma once
 // The command line of the game executable.
 //
-//   gildmere [--data-dir DIR] [--seed N] [--scene INDEX|NAME] [--headless] [--fixed-dt S]
+//   gildmere [--data-dir DIR] [--assets-dir DIR] [--seed N] [--scene INDEX|NAME] [--headless]
+//   [--fixed-dt S]
 //            [--fast] [--quit-after S] [--log-file F] [--stats] [--script FILE] [--list-nodes]
+//            [--help] [--version]
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +21,7 @@ inline constexpr double kMaxQuitAfter = 1.0e6; ///< --quit-after: game seconds, 
 
 struct Options {
     std::string dataDir;             // empty: $XDG_DATA_HOME/gildmere (~/.local/share/gildmere)
+    std::string assetsDir;           // empty: looked for (engine/GameData.h)
     std::optional<uint32_t> seed;    // none: seeded from the clock
     std::string scene;               // empty: scene 0
     bool headless = false;           // no window and no audio device
@@ -32,7 +35,7 @@ struct Options {
 };
 
 /// What parsing the command line gave: options to run with, or an exit (help printed,
-/// or a one-line error for bad options) with its code.
+/// --version printed, or a one-line error for bad options) with its code.
 struct ParseExit {
     int code;
     std::string message; // printed by the caller; empty for --help

@@ -1,3 +1,4 @@
+#include <engine/GameData.h>
 #include <slotkit/SlotConfigLoader.h>
 
 #include <cmath>
@@ -224,11 +225,12 @@ TEST(SlotConfigLoader, ShippedMachinesLoad) {
     for (const char* file : {"classic.json", "scene.json"}) {
         SCOPED_TRACE(file);
         Vexa::SlotEngine engine;
-        ASSERT_NO_THROW(
-            Vexa::LoadSlotConfig(std::string(GILD_CONTENT_DIR "/slotkit/") + file, engine, art));
+        ASSERT_NO_THROW(Vexa::LoadSlotConfig(
+            gild::GameData::Content("slotkit").string() + "/" + file, engine, art));
     }
     Vexa::SlotEngine classic;
-    Vexa::LoadSlotConfig(GILD_CONTENT_DIR "/slotkit/classic.json", classic, AnyPicture);
+    Vexa::LoadSlotConfig(gild::GameData::Content("slotkit/classic.json").string(), classic,
+                         AnyPicture);
     EXPECT_EQ(classic.ReelCount, 5);
     EXPECT_EQ(classic.RowCount, 3);
     EXPECT_EQ(classic.Lines.size(), 25u);
