@@ -31,10 +31,9 @@ int DailyRewardSystem::GetCurrentDay() const {
     if (last == saved::LastClaimedDay.neverClaimed || Days() == 0) {
         return 0;
     }
-    const LocalTime claimed = DateText::Parse(
-        saved::Get(saved::LastClaimedDate, DateText::Format(DateText::Earliest())));
-    const auto days =
-        std::chrono::floor<std::chrono::days>(GameClock::Now() - claimed).count();
+    const LocalTime claimed =
+        DateText::Parse(saved::Get(saved::LastClaimedDate, DateText::Format(DateText::Earliest())));
+    const auto days = std::chrono::floor<std::chrono::days>(GameClock::Now() - claimed).count();
     const int day = days <= 0 ? last : last + 1;
     return std::clamp(day, 0, Days() - 1);
 }

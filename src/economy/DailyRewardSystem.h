@@ -42,8 +42,8 @@ public:
 
     // --- set in the scene (the day arrays are index-aligned, one entry per day) --------
     std::vector<Node*> dayPanels;
-    std::vector<Node*> yellowObjects; ///< marks the day that can be claimed now
-    std::vector<Node*> greenObjects;  ///< marks a claimed day
+    std::vector<Node*> yellowObjects;  ///< marks the day that can be claimed now
+    std::vector<Node*> greenObjects;   ///< marks a claimed day
     std::vector<int32_t> dailyRewards; ///< credit of each day
     Button* claimButton = nullptr;
     AudioSource* claimsound = nullptr;

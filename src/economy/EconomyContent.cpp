@@ -1,7 +1,7 @@
 #include "economy/EconomyContent.h"
 
+#include "engine/GameData.h"
 #include "engine/Log.h"
-#include "shell/ShellContent.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -118,7 +118,7 @@ std::optional<EconomyContent> EconomyContent::Load(const std::filesystem::path& 
 const EconomyContent& EconomyContent::Get() {
     static const EconomyContent content = [] {
         std::string error;
-        if (auto c = Load(ShellContent::ContentDir() / "economy.json", error)) {
+        if (auto c = Load(GameData::Content("economy.json"), error)) {
             return *c;
         }
         Log::Error("economy content unusable, playing with the shipped values: {}", error);

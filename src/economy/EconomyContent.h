@@ -37,7 +37,7 @@ struct EconomyContent {
     /// The values of a content file, or nothing with `error` set to "file: entry: reason".
     static std::optional<EconomyContent> Load(const std::filesystem::path& file,
                                               std::string& error);
-    /// content/economy.json (GILD_CONTENT_DIR moves the folder), read once per run; the
+    /// content/economy.json in the game data folder (engine/GameData.h), read once per run; the
     /// built-in values, with an error line, when it cannot be used.
     static const EconomyContent& Get();
     /// The shipped values.

@@ -26,8 +26,8 @@ void BuildLoading(Engine& engine) {
         const float x = (static_cast<float>(i) - (kBeads - 1) / 2.0f) * 38.0f;
         ui::Image(beads, "Off" + std::to_string(i), house::UiArt("radio_off"), {x, 0}, {32, 32})
             ->raycastTarget = false;
-        Image* on = ui::Image(beads, "On" + std::to_string(i), house::UiArt("radio_on"), {x, 0},
-                              {32, 32});
+        Image* on =
+            ui::Image(beads, "On" + std::to_string(i), house::UiArt("radio_on"), {x, 0}, {32, 32});
         on->raycastTarget = false;
         on->node().SetActive(false);
         screen->objectsToActivate.push_back(&on->node());

@@ -17,9 +17,9 @@ class GlimmerfestTextAnimation : public Behaviour {
 public:
     Text* slotText = nullptr; ///< set in the scene
     std::string fullText = "LET THE GLIMMERFEST BEGIN!";
-    float letterDelay = 0.05f;       ///< seconds after each character
-    float animationInterval = 5.0f;  ///< seconds the whole line stays before it starts over
-    int i = 1;                       ///< the animation runs only while this is 1
+    float letterDelay = 0.05f;      ///< seconds after each character
+    float animationInterval = 5.0f; ///< seconds the whole line stays before it starts over
+    int i = 1;                      ///< the animation runs only while this is 1
 
     void OnEnable() override;
 

@@ -1,7 +1,7 @@
 #include "themedslots/SlotLobbyContent.h"
 
+#include "engine/GameData.h"
 #include "engine/Log.h"
-#include "shell/ShellContent.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -78,7 +78,7 @@ std::optional<SlotLobbyContent> SlotLobbyContent::Load(const std::filesystem::pa
 const SlotLobbyContent& SlotLobbyContent::Get() {
     static const SlotLobbyContent content = [] {
         std::string error;
-        if (auto c = Load(ShellContent::ContentDir() / "slot_lobby.json", error)) {
+        if (auto c = Load(GameData::Content("slot_lobby.json"), error)) {
             return *c;
         }
         Log::Error("slot lobby content unusable, using the shipped values: {}", error);

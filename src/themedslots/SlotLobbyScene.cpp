@@ -99,8 +99,8 @@ void TopBar(Node* main, LobbyManager& lobby) {
     lobby.leveltext->font = FontFace::SansBold;
     ui::Image(&level->node(), "Track", house::UiArt("bar_bg"), {20, -12}, {180, 20}, true)
         ->raycastTarget = false;
-    Image* bar = ui::Image(&level->node(), "Bar", house::UiArt("bar_fill_green"), {20, -12},
-                           {174, 14});
+    Image* bar =
+        ui::Image(&level->node(), "Bar", house::UiArt("bar_fill_green"), {20, -12}, {174, 14});
     bar->type = Image::Type::Filled;
     bar->raycastTarget = false;
     lobby.LevelBar = bar;
@@ -129,14 +129,13 @@ Node* LockCover(Node* card, LobbyManager& lobby, int slot, int price, Vec2 size)
         return c;
     }
     const int needed = slot == 2 ? LobbyManager::kSlot2Level : LobbyManager::kSlot3Level;
-    house::Label(c, "Text", "Opens at level " + std::to_string(needed), {0, -8},
-                 {size.x - 30, 30}, TextRole::Small);
+    house::Label(c, "Text", "Opens at level " + std::to_string(needed), {0, -8}, {size.x - 30, 30},
+                 TextRole::Small);
     Button* b = house::WideButton(c, "Unlock", ButtonKind::Green, FormatNumber(price, "N0"),
                                   {0, -112}, {size.x - 40, 64}, 24);
     house::Icon(&b->node(), "Credit", "credit", {-(size.x - 40) / 2 + 26, 2}, 32);
-    b->onClick.AddListener(l, [l, slot, price] {
-        slot == 2 ? l->Slot2Unlock(price) : l->Slot3Unlock(price);
-    });
+    b->onClick.AddListener(
+        l, [l, slot, price] { slot == 2 ? l->Slot2Unlock(price) : l->Slot3Unlock(price); });
     (slot == 2 ? lobby.unlock2 : lobby.unlock3) = &b->node();
     return c;
 }
@@ -184,9 +183,8 @@ void Meter(Node* main, LobbyManager& lobby) {
     ui::Image(meter, "Track", Resources::LoadSprite("themedslots/meter_track"), {-190, 0},
               {112, 112})
         ->raycastTarget = false;
-    Image* ring =
-        ui::Image(meter, "Fill", Resources::LoadSprite("themedslots/meter_ring"), {-190, 0},
-                  {112, 112});
+    Image* ring = ui::Image(meter, "Fill", Resources::LoadSprite("themedslots/meter_ring"),
+                            {-190, 0}, {112, 112});
     ring->type = Image::Type::Filled;
     ring->fillMethod = Image::FillMethod::Radial360;
     ring->fillOrigin = 2;
@@ -194,9 +192,9 @@ void Meter(Node* main, LobbyManager& lobby) {
     ring->raycastTarget = false;
     lobby._image = ring;
     house::Icon(meter, "Coin", "credit", {-190, 0}, 56);
-    Text* t = house::Label(meter, "Text",
-                           "Every full meter pays 1 credit.\nHold the mouse down to fill it faster!",
-                           {70, 0}, {330, 80}, TextRole::Small);
+    Text* t = house::Label(
+        meter, "Text", "Every full meter pays 1 credit.\nHold the mouse down to fill it faster!",
+        {70, 0}, {330, 80}, TextRole::Small);
     t->shadow = true;
     t->hAlign = HAlign::Left;
 }
@@ -227,8 +225,8 @@ void Welcome(Node* canvas, LobbyManager& lobby) {
                  "second, and buy the others with credit as your level grows. The coin meter "
                  "pays you a credit every time it fills.",
                  {0, 10}, {600, 130}, TextRole::Body);
-    Button* ok = house::WideButton(p.body, "Play", ButtonKind::Gold, "Let's Play", {0, -120},
-                                   {280, 72});
+    Button* ok =
+        house::WideButton(p.body, "Play", ButtonKind::Gold, "Let's Play", {0, -120}, {280, 72});
     ok->onClick.AddListener(l, [l] { l->WelcomeOff(); });
     lobby.welcomeScreen = p.root;
     p.root->SetActive(false);
@@ -283,10 +281,10 @@ void BuildSlotLobby(Engine& engine) {
     lobby->Loadingscreen = cover;
     cover->AddWith<LoadingBar>([&](LoadingBar& b) {
         b.fill = openFill;
-        b.seconds = 1.0f;
+        b.seconds = 0.7f;
     });
     cover->AddWith<After>([lobby](After& a) {
-        a.seconds = 1.2f;
+        a.seconds = 0.8f; // before the welcome screen's 1 s
         a.done = [lobby] { lobby->LoadingOff(); };
     });
 }

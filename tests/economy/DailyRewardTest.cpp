@@ -1,8 +1,9 @@
 // The daily bonus strip and the weekly login gold on the home screen: when the panel opens,
 // which day is in play, the claim, the tutorial pages, and the gold of each weekday.
 
-#include "EconomyFixture.h"
 #include "economy/DailyReward.h"
+
+#include "EconomyFixture.h"
 #include "economy/DailyRewardSystem.h"
 #include "engine/Log.h"
 #include "shell/NewMenuManager.h"

@@ -3,7 +3,7 @@
 
 #include "economy/EconomyContent.h"
 
-#include "shell/ShellContent.h"
+#include "engine/GameData.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,7 +15,7 @@ namespace {
 
 TEST(EconomyContentFile, TheShippedFileIsTheBuiltInCopy) {
     std::string error;
-    const auto c = EconomyContent::Load(ShellContent::ContentDir() / "economy.json", error);
+    const auto c = EconomyContent::Load(GameData::Content("economy.json"), error);
     ASSERT_TRUE(c) << error;
     const EconomyContent b = EconomyContent::BuiltIn();
     for (int i = 0; i < 4; ++i) {
@@ -50,7 +50,7 @@ class EconomyContentBroken : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(EconomyContentBroken, NamesTheFileTheEntryAndTheReason) {
     const BrokenCase& c = GetParam();
-    std::ifstream in(ShellContent::ContentDir() / "economy.json");
+    std::ifstream in(GameData::Content("economy.json"));
     nlohmann::json j = nlohmann::json::parse(in);
     const nlohmann::json::json_pointer at(c.pointer);
     if (c.value) {
