@@ -184,6 +184,7 @@ void BottomBar(HomeBuild& b, Node* canvas) {
         std::function<void()> open = BuildHomeExtra(items[i].name, canvas);
         if (!open) {
             open = [menu] { menu->ComingSoonOnOff(true); };
+            SoonBadge(buttons[i], {64, 64});
         }
         buttons[i]->onClick.AddListener(menu, std::move(open));
     }

@@ -74,19 +74,23 @@ TEST_F(HomeMenuTest, ThePrivacyLinkOpensTheBuildSettingsWebAddressOnly) {
 
 TEST_F(HomeMenuTest, AnAreaNotInTheGameYetOpensComingSoon) {
     OpenHome();
-    // The areas whose scenes are not in the game yet (the list shrinks as they arrive).
+    // The areas whose scenes are not in the game yet (the list shrinks as they arrive), and
+    // the bar's alerts, which no subsystem opens yet.
     const ShellContent content = ShellContent::Read();
-    const std::pair<const char*, const char*> areas[] = {{"FortuneWheel", "fortune_wheel"},
-                                                         {"Town", "town"},
-                                                         {"MiniGames", "mini_games"},
-                                                         {"Runner", "runner"},
-                                                         {"Balloon", "balloon"},
-                                                         {"Shop", "shop"}};
+    const std::pair<const char*, const char*> areas[] = {{"Areas/FortuneWheel", "fortune_wheel"},
+                                                         {"Areas/Town", "town"},
+                                                         {"Areas/MiniGames", "mini_games"},
+                                                         {"Areas/Runner", "runner"},
+                                                         {"Areas/Balloon", "balloon"},
+                                                         {"Areas/Shop", "shop"},
+                                                         {"Bar/Notifications", nullptr}};
     for (const auto& [area, key] : areas) {
-        if (engine().registry().ByIndex(content.AreaScene(key))) {
+        if (key && engine().registry().ByIndex(content.AreaScene(key))) {
             continue;
         }
-        Click(std::string("Canvas/Areas/") + area);
+        const std::string button = std::string("Canvas/") + area;
+        EXPECT_TRUE(Shown(button + "/Soon")) << area << " says it is not open yet";
+        Click(button);
         EXPECT_TRUE(Shown("Canvas/ComingSoonPanel")) << area;
         Click("Canvas/ComingSoonPanel/Frame/Body/OK");
         EXPECT_FALSE(Shown("Canvas/ComingSoonPanel")) << area;

@@ -1,13 +1,13 @@
 // The slot lobby: the coin meter, the welcome screen, the locks and their unlocks, opening a
 // machine, and the banner line.
 
+#include "engine/Presentation.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "engine/Presentation.h"
 #include "platform/Prefs.h"
 #include "support/GameFixture.h"
 #include "themedslots/GlimmerfestTextAnimation.h"
