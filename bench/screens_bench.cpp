@@ -20,7 +20,7 @@ namespace {
 using namespace gild;
 
 void BM_HomeMenu(benchmark::State& state) {
-    RunScreen(state, "Home", 9.0); // past the intro and the splash
+    RunScreen(state, "Home", 9.0, {}, RewardsTaken); // past the intro and the splash
 }
 BENCHMARK(BM_HomeMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
