@@ -39,9 +39,8 @@ BENCHMARK(BM_TownEarning)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A first visit: the day strip opens over the menu with its turning glow.
 void BM_DailyBonus(benchmark::State& state) {
-    RunScreen(state, "Home", 9.0, [](Engine& e) {
-        NodeAtPath(e, "DailyRewards")->Get<DailyReward>()->claimbutton();
-    });
+    RunScreen(state, "Home", 9.0,
+              [](Engine& e) { NodeAtPath(e, "DailyRewards")->Get<DailyReward>()->claimbutton(); });
 }
 BENCHMARK(BM_DailyBonus)->Unit(benchmark::kMillisecond)->UseRealTime();
 
