@@ -1,12 +1,12 @@
 #include "themedslots/SceneList.h"
 
 #include "engine/Scenes.h"
+#include "themedslots/Scenes.h"
 
 namespace gild {
 
 void RegisterThemedSlotScenes(SceneRegistry& registry) {
-    // Each scene joins here as it is built.
-    (void)registry;
+    registry.Add({6, "SlotLobby", {}, BuildSlotLobby});
 }
 
 } // namespace gild
