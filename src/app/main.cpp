@@ -8,6 +8,7 @@
 #include "app/PlayCommands.h"
 #include "app/SceneTable.h"
 #include "app/Script.h"
+#include "economy/ServiceSettings.h"
 #include "engine/Log.h"
 
 #include <fstream>
@@ -38,7 +39,19 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The services' settings are checked before anything is opened: a wrong value stops
+    // the game with the file, the key and the reason.
     std::string error;
+    {
+        ServiceSettings services;
+        if (!ServiceSettings::Load(ServiceSettings::DefaultFile(), services, error) ||
+            (!o.ads.empty() && !ServiceSettings::ApplyAdsOption(o.ads, services, error))) {
+            std::cerr << "gildmere: " << error << "\n";
+            return 2;
+        }
+        ServiceSettings::SetCurrent(services);
+    }
+
     int code = 0;
     RuntimeDef rd;
     rd.dataDir = o.dataDir;
