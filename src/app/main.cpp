@@ -39,19 +39,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The services' settings are checked before anything is opened: a wrong value stops
-    // the game with the file, the key and the reason.
     std::string error;
-    {
-        ServiceSettings services;
-        if (!ServiceSettings::Load(ServiceSettings::DefaultFile(), services, error) ||
-            (!o.ads.empty() && !ServiceSettings::ApplyAdsOption(o.ads, services, error))) {
-            std::cerr << "gildmere: " << error << "\n";
-            return 2;
-        }
-        ServiceSettings::SetCurrent(services);
-    }
-
     int code = 0;
     RuntimeDef rd;
     rd.dataDir = o.dataDir;
@@ -65,6 +53,18 @@ int main(int argc, char** argv) {
         return code;
     }
     Engine& engine = runtime->engine();
+
+    // The services' settings are checked before the first scene: a wrong value stops the
+    // game with the file, the key and the reason.
+    {
+        ServiceSettings services;
+        if (!ServiceSettings::Load(ServiceSettings::DefaultFile(), services, error) ||
+            (!o.ads.empty() && !ServiceSettings::ApplyAdsOption(o.ads, services, error))) {
+            std::cerr << "gildmere: " << error << "\n";
+            return 2;
+        }
+        ServiceSettings::SetCurrent(services);
+    }
 
     const SceneDef* start = engine.registry().Resolve(o.scene.empty() ? "0" : o.scene);
 

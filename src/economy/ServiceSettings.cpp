@@ -1,7 +1,7 @@
 #include "economy/ServiceSettings.h"
 
 #include "engine/Log.h"
-#include "shell/ShellContent.h"
+#include "engine/GameData.h"
 #include "shell/WebLink.h"
 
 #include <charconv>
@@ -195,7 +195,7 @@ bool ServiceSettings::ApplyAdsOption(std::string_view option, ServiceSettings& o
 }
 
 std::filesystem::path ServiceSettings::DefaultFile() {
-    return ShellContent::ContentDir() / "settings.json";
+    return GameData::Content("settings.json");
 }
 
 const ServiceSettings& ServiceSettings::Current() {

@@ -57,7 +57,7 @@ struct ServiceSettings {
     /// settings.json (a bad file is logged once and the defaults serve).
     static const ServiceSettings& Current();
     static void SetCurrent(const ServiceSettings& settings);
-    /// The content folder's settings file.
+    /// The game data's settings file (GameData::Content).
     static std::filesystem::path DefaultFile();
 };
 
