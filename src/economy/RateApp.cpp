@@ -38,11 +38,12 @@ Routine RateApp::InitReview(bool force) {
         std::optional<ReviewInfo> info;
     };
     auto answer = std::make_shared<Answer>();
-    reviewManager->RequestReviewFlow([answer](ReviewErrorCode code, std::optional<ReviewInfo> info) {
-        answer->done = true;
-        answer->code = code;
-        answer->info = info;
-    });
+    reviewManager->RequestReviewFlow(
+        [answer](ReviewErrorCode code, std::optional<ReviewInfo> info) {
+            answer->done = true;
+            answer->code = code;
+            answer->info = info;
+        });
     while (!answer->done) {
         co_await NextFrame();
     }
@@ -64,7 +65,8 @@ Routine RateApp::LaunchReview() {
         }
     }
     auto result = std::make_shared<std::optional<ReviewErrorCode>>();
-    reviewManager->LaunchReviewFlow(*reviewInfo, [result](ReviewErrorCode code) { *result = code; });
+    reviewManager->LaunchReviewFlow(*reviewInfo,
+                                    [result](ReviewErrorCode code) { *result = code; });
     while (!result->has_value()) {
         co_await NextFrame();
     }

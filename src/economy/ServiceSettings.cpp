@@ -1,7 +1,7 @@
 #include "economy/ServiceSettings.h"
 
-#include "engine/Log.h"
 #include "engine/GameData.h"
+#include "engine/Log.h"
 #include "shell/WebLink.h"
 
 #include <charconv>
@@ -22,28 +22,41 @@ struct Range {
 
 // The network values, checked the same way in the file and on the command line.
 const std::map<std::string, Range, std::less<>> kNumbers = {
-    {"fill", {0, 1}},       {"fail", {0, 1}},          {"latency", {0, 60}},
+    {"fill", {0, 1}},        {"fail", {0, 1}},           {"latency", {0, 60}},
     {"closeAfter", {0, 30}}, {"rewardSeconds", {1, 60}},
 };
 
 double* NumberField(ServiceSettings& s, std::string_view key) {
-    if (key == "fill") return &s.fill;
-    if (key == "fail") return &s.fail;
-    if (key == "latency") return &s.latency;
-    if (key == "closeAfter") return &s.closeAfter;
-    if (key == "rewardSeconds") return &s.rewardSeconds;
+    if (key == "fill")
+        return &s.fill;
+    if (key == "fail")
+        return &s.fail;
+    if (key == "latency")
+        return &s.latency;
+    if (key == "closeAfter")
+        return &s.closeAfter;
+    if (key == "rewardSeconds")
+        return &s.rewardSeconds;
     return nullptr;
 }
 
 std::string* UnitField(ServiceSettings& s, std::string_view key) {
-    if (key == "bannerAdUnitId") return &s.bannerAdUnitId;
-    if (key == "interstitialAdUnitId") return &s.interstitialAdUnitId;
-    if (key == "rewardedAdUnitId") return &s.rewardedAdUnitId;
-    if (key == "appOpenAdUnitId") return &s.appOpenAdUnitId;
-    if (key == "testBannerAdUnitId") return &s.testBannerAdUnitId;
-    if (key == "testInterstitialAdUnitId") return &s.testInterstitialAdUnitId;
-    if (key == "testRewardedAdUnitId") return &s.testRewardedAdUnitId;
-    if (key == "testAppOpenAdUnitId") return &s.testAppOpenAdUnitId;
+    if (key == "bannerAdUnitId")
+        return &s.bannerAdUnitId;
+    if (key == "interstitialAdUnitId")
+        return &s.interstitialAdUnitId;
+    if (key == "rewardedAdUnitId")
+        return &s.rewardedAdUnitId;
+    if (key == "appOpenAdUnitId")
+        return &s.appOpenAdUnitId;
+    if (key == "testBannerAdUnitId")
+        return &s.testBannerAdUnitId;
+    if (key == "testInterstitialAdUnitId")
+        return &s.testInterstitialAdUnitId;
+    if (key == "testRewardedAdUnitId")
+        return &s.testRewardedAdUnitId;
+    if (key == "testAppOpenAdUnitId")
+        return &s.testAppOpenAdUnitId;
     return nullptr;
 }
 
@@ -60,8 +73,8 @@ bool ValidAppId(const std::string& id) {
         return false;
     }
     for (char c : id) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '.' || c == '_' || c == '-';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
         if (!ok) {
             return false;
         }

@@ -77,10 +77,13 @@ public:
             if (self->destroyed_) {
                 return;
             }
-            if (self->events.opened) self->events.opened();
-            if (self->events.impression) self->events.impression();
+            if (self->events.opened)
+                self->events.opened();
+            if (self->events.impression)
+                self->events.impression();
             // A promotion of the game itself earns nothing.
-            if (self->events.paid) self->events.paid(0, "USD");
+            if (self->events.paid)
+                self->events.paid(0, "USD");
         });
     }
 
@@ -113,14 +116,16 @@ public:
         }
         finished_ = true;
         TakeDown();
-        if (events.closed) events.closed();
+        if (events.closed)
+            events.closed();
     }
 
     void Clicked() {
         if (destroyed_ || finished_) {
             return;
         }
-        if (events.clicked) events.clicked();
+        if (events.clicked)
+            events.clicked();
         const int scene = creative_.scene;
         Closed();
         if (scene >= 0) {
@@ -169,7 +174,8 @@ void HouseFullScreenAd::Build() {
     }
     std::weak_ptr<HouseFullScreenAd> weak = weak_from_this();
     play->onClick.AddListener([weak] {
-        if (auto ad = weak.lock()) ad->Clicked();
+        if (auto ad = weak.lock())
+            ad->Clicked();
     });
 
     const char* tagText = format_ == AdFormat::Rewarded ? "REWARDED · GILDMERE" : "AD · GILDMERE";
@@ -181,13 +187,15 @@ void HouseFullScreenAd::Build() {
     Image* x = ui::Image(&close->node(), "Icon", Art("ui/close"), {0, 2}, {44, 44});
     x->raycastTarget = false;
     close->onClick.AddListener([weak] {
-        if (auto ad = weak.lock()) ad->Closed();
+        if (auto ad = weak.lock())
+            ad->Closed();
     });
 
     HouseAdScreen* screen = root->Add<HouseAdScreen>();
     screen->ad = shared_from_this();
     screen->close = &close->node();
-    screen->countdown = Shadowed(ui::Text(root, "Countdown", "", {260, -190}, {600, 40}, 24, kLilac));
+    screen->countdown =
+        Shadowed(ui::Text(root, "Countdown", "", {260, -190}, {600, 40}, 24, kLilac));
     screen->countdown->bestFit = false;
     close->node().SetActive(closeAfter() <= 0);
     view_ = root;
@@ -213,11 +221,12 @@ void HouseAdScreen::OnFrame() {
     }
     const double left = ad->closeAfter() - elapsed;
     if (left <= 0) {
-        if (!close->activeSelf()) close->SetActive(true);
+        if (!close->activeSelf())
+            close->SetActive(true);
         countdown->SetText("");
     } else {
-        countdown->SetText(fmt::format("You can close this in {} s",
-                                       static_cast<int>(std::ceil(left))));
+        countdown->SetText(
+            fmt::format("You can close this in {} s", static_cast<int>(std::ceil(left))));
     }
 }
 
@@ -241,13 +250,15 @@ public:
                 return; // destroyed, or a newer request replaced this one
             }
             if (auto error = network_.Draw()) {
-                if (loadFailed) loadFailed(*error);
+                if (loadFailed)
+                    loadFailed(*error);
                 return;
             }
             creative_ = network_.NextCreative();
             hasAd_ = true;
             Refresh();
-            if (loaded) loaded();
+            if (loaded)
+                loaded();
         });
     }
     void Show() override {
@@ -291,7 +302,8 @@ private:
             if (life.expired() || destroyed_) {
                 return;
             }
-            if (clicked) clicked();
+            if (clicked)
+                clicked();
             if (creative_.scene >= 0) {
                 Scenes::Load(creative_.scene);
             }

@@ -58,13 +58,15 @@ public:
             Log::Info("Player will rate later.");
         }
         node().Destroy();
-        if (done) done(ReviewErrorCode::NoError);
+        if (done)
+            done(ReviewErrorCode::NoError);
     }
     void OnDestroy() override {
         // Taken down by a scene change or the end of the game: the flow still ends.
         if (!answered) {
             answered = true;
-            if (done) done(ReviewErrorCode::ErrorWhileShowing);
+            if (done)
+                done(ReviewErrorCode::ErrorWhileShowing);
         }
     }
 };
@@ -128,12 +130,13 @@ void HouseReviewService::LaunchReviewFlow(const ReviewInfo& info, LaunchDone don
     ribbon->raycastTarget = false;
     Line(&ribbon->node(), "Title", "Enjoying Gildmere?", {0, 8}, {300, 44}, 32, kCream,
          FontFace::SansBold);
-    Line(f, "Text", "Tap a star to rate the casino. Your rating helps us make it better.",
-         {0, 96}, {540, 64}, 22, kCream)
+    Line(f, "Text", "Tap a star to rate the casino. Your rating helps us make it better.", {0, 96},
+         {540, 64}, 22, kCream)
         ->bestFit = false;
     for (int i = 0; i < 5; ++i) {
-        Button* star = ui::Button(f, "Star" + std::to_string(i + 1), Resources::LoadSprite("ui/star"),
-                                  {-200.0f + 100.0f * static_cast<float>(i), 10}, {80, 80});
+        Button* star =
+            ui::Button(f, "Star" + std::to_string(i + 1), Resources::LoadSprite("ui/star"),
+                       {-200.0f + 100.0f * static_cast<float>(i), 10}, {80, 80});
         Image* face = star->node().Get<Image>();
         face->type = Image::Type::Simple;
         dialog->stars.push_back(face);

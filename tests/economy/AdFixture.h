@@ -4,6 +4,7 @@
 
 #include "economy/AdManager.h"
 #include "economy/AppOpenAdManager.h"
+#include "economy/ScriptedAdNetwork.h"
 #include "economy/ServiceSettings.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -12,7 +13,6 @@
 #include "shell/NewMenuManager.h"
 #include "shell/WebLink.h"
 #include "shell/musicnotdestroy.h"
-#include "economy/ScriptedAdNetwork.h"
 #include "support/Frames.h"
 #include "support/GameFixture.h"
 

@@ -76,9 +76,9 @@ TEST_F(AdManagerTest, InterstitialThatFailsToOpenLoadsTheNextOnce) {
     ads->timer = 50.0f;
     ads->ShowInterstitialAd();
     ad->FailToOpen();
-    EXPECT_EQ(Logged("Interstitial ad failed to open full screen content with error : ",
-                     LogLevel::Error),
-              1);
+    EXPECT_EQ(
+        Logged("Interstitial ad failed to open full screen content with error : ", LogLevel::Error),
+        1);
     EXPECT_TRUE(ad->destroyed);
     EXPECT_EQ(net.Open(F::Interstitial), 1);
 }
@@ -88,11 +88,11 @@ TEST_F(AdManagerTest, InterstitialThatFailsToOpenLoadsTheNextOnce) {
 struct RewardCase {
     const char* name;
     int slot1Unlock;
-    bool watched;       // the test rewards before closing
-    bool doubleEvent;   // the network reports the reward twice
-    int credit;         // "Credit" afterwards
-    int lock1;          // "lock1" afterwards
-    int unlockHeard;    // slot1Unlocked signals
+    bool watched;     // the test rewards before closing
+    bool doubleEvent; // the network reports the reward twice
+    int credit;       // "Credit" afterwards
+    int lock1;        // "lock1" afterwards
+    int unlockHeard;  // slot1Unlocked signals
 };
 
 class RewardedTest : public AdManagerTest, public ::testing::WithParamInterface<RewardCase> {};
@@ -110,7 +110,8 @@ TEST_P(RewardedTest, GrantsOncePerWatchedAd) {
     ASSERT_TRUE(ad->shown);
     if (c.watched) {
         ad->Reward();
-        if (c.doubleEvent) ad->Reward();
+        if (c.doubleEvent)
+            ad->Reward();
     }
     ad->Close();
     RunFrames(2);

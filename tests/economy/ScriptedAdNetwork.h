@@ -25,20 +25,24 @@ public:
         }
         shown = true;
         onReward = std::move(reward);
-        if (events.opened) events.opened();
+        if (events.opened)
+            events.opened();
     }
     void Destroy() override { destroyed = true; }
     std::string ResponseInfo() const override { return "scripted"; }
 
     // --- what the test makes happen ------------------------------------------------------
     void Reward() {
-        if (onReward) onReward(AdReward{"Credit", 50000});
+        if (onReward)
+            onReward(AdReward{"Credit", 50000});
     }
     void Close() {
-        if (events.closed) events.closed();
+        if (events.closed)
+            events.closed();
     }
     void FailToOpen() {
-        if (events.failedToOpen) events.failedToOpen(AdError{1, "scripted failure"});
+        if (events.failedToOpen)
+            events.failedToOpen(AdError{1, "scripted failure"});
     }
 
     bool shown = false;
@@ -87,7 +91,8 @@ public:
     void FinishInit() {
         auto calls = std::move(init_);
         init_.clear();
-        for (auto& fn : calls) fn();
+        for (auto& fn : calls)
+            fn();
     }
     /// Answers the oldest open request of `format` with an ad (nullptr when none is open).
     std::shared_ptr<ScriptedAd> Fill(AdFormat format) {
@@ -100,7 +105,8 @@ public:
     }
     int Open(AdFormat format) const {
         int n = 0;
-        for (const auto& r : requests) n += r.format == format;
+        for (const auto& r : requests)
+            n += r.format == format;
         return n;
     }
     int Loads(AdFormat format) const { return loads[static_cast<int>(format)]; }
