@@ -33,11 +33,16 @@ struct Partial {
     double win = 0.0;
 
     std::string Key() const {
-        std::string key(lines.size() * 4 + 1 + sizeof win, '\0');
+        std::string key;
+        WriteKey(key);
+        return key;
+    }
+    /// The key into `key`, reusing its storage.
+    void WriteKey(std::string& key) const {
+        key.resize(lines.size() * 4 + 1 + sizeof win);
         std::memcpy(key.data(), lines.data(), lines.size() * 4);
         key[lines.size() * 4] = static_cast<char>(scatters);
         std::memcpy(key.data() + lines.size() * 4 + 1, &win, sizeof win);
-        return key;
     }
     static Partial FromKey(const std::string& key, size_t lineCount) {
         Partial p;
@@ -166,18 +171,31 @@ struct Walk {
             }
         }
         int32_t cells[Vexa::kMaxRows] = {};
-        const auto emit = [&](Partial p, double c, int scatters) {
-            p.scatters = static_cast<uint8_t>(std::min<int>(scatterCap, p.scatters + scatters));
-            std::string key = p.Key();
-            const size_t shard = std::hash<std::string>{}(key) % into.size();
-            into[shard][std::move(key)] += c;
+        Partial p;       // scratch, reused for every combination
+        std::string key; // the same
+        const auto emit = [&](double c, int scatters) {
+            const uint8_t seen = p.scatters;
+            p.scatters = static_cast<uint8_t>(std::min<int>(scatterCap, seen + scatters));
+            p.WriteKey(key);
+            p.scatters = seen;
+            PartialMap& shard = into[std::hash<std::string>{}(key) % into.size()];
+            if (auto found = shard.find(key); found != shard.end()) {
+                found->second += c;
+            } else {
+                shard.emplace(key, c);
+            }
+        };
+        const auto restart = [&] {
+            p.lines.assign(from.lines.begin(), from.lines.end());
+            p.scatters = from.scatters;
+            p.win = from.win;
         };
         double work = 0.0;
         if (reel.covered > 0.0) {
             std::fill(cells, cells + rows, wild);
-            Partial p = from;
+            restart();
             Advance(x, cells, p);
-            emit(std::move(p), chance * reel.covered, 0);
+            emit(chance * reel.covered, 0);
             work += 1;
         }
         // Uncovered: the rows read are drawn class by class, the others only count scatters.
@@ -197,11 +215,11 @@ struct Walk {
                 c *= k.weight;
                 scatters += k.scatter ? 1 : 0;
             }
-            Partial p = from;
+            restart();
             Advance(x, cells, p);
             for (size_t j = 0; j < unread.size(); ++j) {
                 if (unread[j] > 0.0) {
-                    emit(p, c * unread[j], scatters + static_cast<int>(j));
+                    emit(c * unread[j], scatters + static_cast<int>(j));
                 }
             }
             work += 1;
@@ -305,6 +323,45 @@ void Add(JointDistribution& into, const JointDistribution& part) {
     into.work += part.work;
 }
 
+// About how many combinations the walk looks at: on each reel, the partial outcomes so far
+// times the ways the reel can fall. Partial outcomes are counted as the fewer of two
+// estimates: the ways the cells so far can fall, symbols told apart only by what they can
+// do (each paying symbol, each kind of wild, scatters, everything else), and the ways every
+// line on its own can stand.
+double EstimatedWork(const Walk& walk, int32_t lines) {
+    const Vexa::SlotEngine& m = walk.m;
+    double byCells = 1.0, work = 0.0;
+    std::map<uint32_t, double> line{{LineRun{}.packed(), 1.0}};
+    for (size_t x = 0; x < walk.reels.size(); ++x) {
+        std::vector<std::pair<SymbolType, int32_t>> kinds;
+        for (const int32_t s : walk.symbolsOn[x]) {
+            const Vexa::Symbol& symbol = m.Symbols[static_cast<size_t>(s)];
+            const bool pays = symbol.type == SymbolType::Normal &&
+                              std::any_of(symbol.reward.begin(), symbol.reward.end(),
+                                          [](int32_t r) { return r != 0; });
+            const auto kind = pays                                ? std::pair{SymbolType::Normal, s}
+                              : symbol.type == SymbolType::Normal ? std::pair{SymbolType::Bonus, -1}
+                                                                  : std::pair{symbol.type, -1};
+            if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
+                kinds.push_back(kind);
+            }
+        }
+        const double column = std::pow(static_cast<double>(kinds.size()), m.RowCount) +
+                              (walk.reels[x].covered > 0.0 ? 1.0 : 0.0);
+        const double byLines = std::pow(static_cast<double>(line.size()), lines);
+        work += std::min(byCells, byLines) * column;
+        byCells *= column;
+        std::map<uint32_t, double> next;
+        for (const auto& [state, chance] : line) {
+            for (const int32_t s : walk.symbolsOn[x]) {
+                next[LineRun(state).Then(m.Symbols[static_cast<size_t>(s)], s).packed()] = 1.0;
+            }
+        }
+        line = std::move(next);
+    }
+    return work;
+}
+
 // Runs job(0 .. count-1) on as many threads and waits for them.
 template <class Job>
 void RunOnWorkers(size_t count, Job&& job) {
@@ -346,6 +403,12 @@ bool SumByReels(const Vexa::SlotEngine& machine, int32_t lines, double betPerLin
         walk.symbolsOn.push_back(std::move(symbols));
     }
 
+    // A quick estimate first, so that a machine far beyond the limit is told at once.
+    if (const double estimate = EstimatedWork(walk, lines); estimate > workLimit) {
+        out.whyNot = fmt::format("needs about {:.2g} cell combinations, over the limit of {:.3g}",
+                                 estimate, workLimit);
+        return false;
+    }
     const size_t workers = static_cast<size_t>(std::max(threads, 1));
     // The partial outcomes before the next reel, in shards by their key's hash.
     std::vector<PartialMap> partials(workers);
