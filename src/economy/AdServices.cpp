@@ -3,9 +3,12 @@
 #include "economy/AdManager.h"
 #include "economy/AnalyticsStarter.h"
 #include "economy/AppOpenAdManager.h"
+#include "economy/NotificationManager.h"
+#include "economy/NotificationToast.h"
 #include "economy/RateApp.h"
 #include "economy/ServiceSettings.h"
 #include "engine/Engine.h"
+#include "engine/ui/UiBuild.h"
 #include "platform/HouseAdNetwork.h"
 #include "platform/HouseReviewService.h"
 
@@ -83,10 +86,14 @@ void BuildAdServices(Engine& engine) {
         m.useTestAds = s.useTestAds;
     });
     engine.CreateNode("Analytics")->Add<AnalyticsStarter>();
+    // Above the scenes and the rating dialog, below the ads.
+    Node* toasts = ui::Canvas(engine, "Toasts", 995);
+    toasts->Add<NotificationToast>();
 }
 
 void BuildHomeServices(Engine& engine) {
     engine.CreateNode("RateApp")->Add<RateApp>();
+    engine.CreateNode("NotificationManager")->Add<NotificationManager>();
 }
 
 } // namespace gild

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <fmt/format.h>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -63,7 +64,7 @@ std::string* UnitField(ServiceSettings& s, std::string_view key) {
 std::optional<std::string> CheckNumber(std::string_view key, double value) {
     const Range r = kNumbers.find(key)->second;
     if (!std::isfinite(value) || value < r.lo || value > r.hi) {
-        return "must be a number from " + json(r.lo).dump() + " to " + json(r.hi).dump();
+        return fmt::format("must be a number from {:g} to {:g}", r.lo, r.hi);
     }
     return std::nullopt;
 }

@@ -63,6 +63,16 @@ Node* HouseAdNetwork::Host() {
     return host_;
 }
 
+Node* HouseAdNetwork::BannerHost() {
+    if (bannerHost_ && !bannerHostLife_.expired() && !bannerHost_->destroyPending()) {
+        return bannerHost_;
+    }
+    bannerHost_ = ui::Canvas(Engine::Current(), "HouseBanners", kHouseBannerCanvasOrder);
+    bannerHost_->Persist();
+    bannerHostLife_ = LifeTokenOf(*bannerHost_->Get<Canvas>());
+    return bannerHost_;
+}
+
 void HouseAdNetwork::After(double seconds, std::function<void()> fn) {
     Node* host = Host();
     host->Get<HouseAdHost>()->timers.push_back(

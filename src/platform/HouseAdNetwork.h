@@ -13,8 +13,9 @@
 // ("code 3: No fill."), else gives the next promotion in turn. The draws come from the
 // network's own generator (`seed`), so the game's random numbers do not change with ads.
 //
-// The network's pictures live on a persistent node "HouseAds" (created on first use, above
-// every other canvas); all its events run in that node's frame hook, on the main thread.
+// The network's pictures live on persistent canvases: "HouseAds" for the full-screen ads
+// (above every other canvas) and "HouseBanners" for the banner; all its events run in the
+// frame hook of "HouseAds", on the main thread.
 
 #include "platform/AdNetwork.h"
 
@@ -61,8 +62,11 @@ public:
 
     /// Runs `fn` after `seconds` of real time, in the host's frame hook.
     void After(double seconds, std::function<void()> fn);
-    /// The node the ads draw under (created on first use; persistent).
+    /// The node the full-screen ads draw under (created on first use; persistent).
     Node* Host();
+    /// The node banners draw under: a canvas below the full-screen ads (and below the
+    /// game's own pop-ups over the scenes), so an ad or a dialog covers the banner.
+    Node* BannerHost();
 
     /// The outcome of one request: nullptr for an ad, else the error.
     std::unique_ptr<AdError> Draw();
@@ -76,6 +80,8 @@ private:
     int requests_ = 0;
     Node* host_ = nullptr;
     std::weak_ptr<const void> hostLife_;
+    Node* bannerHost_ = nullptr;
+    std::weak_ptr<const void> bannerHostLife_;
 };
 
 } // namespace gild

@@ -178,10 +178,15 @@ void HouseFullScreenAd::Build() {
             ad->Clicked();
     });
 
-    const char* tagText = format_ == AdFormat::Rewarded ? "REWARDED · GILDMERE" : "AD · GILDMERE";
-    Image* tag = ui::Image(root, "Tag", Art("ui/badge"), {-520, 318}, {210, 40}, true);
+    const char* tagText =
+        format_ == AdFormat::Rewarded ? "REWARDED AD · GILDMERE" : "AD · GILDMERE";
+    const float tagWidth = format_ == AdFormat::Rewarded ? 290.0f : 210.0f;
+    Image* tag =
+        ui::Image(root, "Tag", Art("ui/badge"), {-625 + tagWidth / 2, 318}, {tagWidth, 40}, true);
     tag->raycastTarget = false;
-    ui::Text(&tag->node(), "Label", tagText, {0, 1}, {190, 30}, 17, kCream, FontFace::SansBold);
+    Text* tagLabel = ui::Text(&tag->node(), "Label", tagText, {0, 1}, {tagWidth - 20, 30}, 17,
+                              kCream, FontFace::SansBold);
+    tagLabel->wrap = false;
 
     Button* close = ui::Button(root, "Close", Art("ui/button_small"), {580, 302}, {72, 72});
     Image* x = ui::Image(&close->node(), "Icon", Art("ui/close"), {0, 2}, {44, 44});
@@ -289,8 +294,8 @@ private:
         // A standard banner (320x50) in the corner of its edge, clear of the menus'
         // centred button rows.
         const float y = place_ == AdPlace::Top ? 360.0f - 29 : -360.0f + 29;
-        Button* b =
-            ui::Button(network_.Host(), "Banner", Art(creative_.banner), {-472, y}, {320, 50});
+        Button* b = ui::Button(network_.BannerHost(), "Banner", Art(creative_.banner), {-472, y},
+                               {320, 50});
         Image* face = b->node().Get<Image>();
         face->type = Image::Type::Simple;
         Shadowed(ui::Text(&b->node(), "Headline", creative_.headline, {34, 7}, {230, 24}, 17,

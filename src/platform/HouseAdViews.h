@@ -7,7 +7,7 @@
 //   HouseAds/Ad/Close           its close button (shown once the ad may be closed)
 //   HouseAds/Ad/Play            opens the area the ad promotes
 //   HouseAds/Ad/Countdown       a rewarded ad's "Reward in 5 s" line
-//   HouseAds/Banner             the banner strip while it shows (a button)
+//   HouseBanners/Banner         the banner strip while it shows (a button)
 
 #include "platform/HouseAdNetwork.h"
 
@@ -15,8 +15,10 @@
 
 namespace gild {
 
-/// Sorting order of the ads' canvas: above every scene's canvases.
+/// Sorting order of the full-screen ads' canvas: above every scene's canvases.
 inline constexpr int kHouseAdCanvasOrder = 1000;
+/// Sorting order of the banners' canvas: above the scenes, below the game's pop-ups.
+inline constexpr int kHouseBannerCanvasOrder = 980;
 
 std::shared_ptr<FullScreenAd> MakeHouseFullScreenAd(HouseAdNetwork& network, AdFormat format,
                                                     const std::string& unit,

@@ -133,7 +133,11 @@ std::optional<Attempt> CheckSchema(SqliteDb& db, bool* empty) {
                                                   version, SqlitePrefStoreFormat::kVersion));
     }
     const std::string schema =
-        db.QueryText("SELECT group_concat(sql, ';') FROM sqlite_schema", &rc);
+        db.QueryText(fmt::format("SELECT group_concat(sql, ';') FROM sqlite_schema WHERE name "
+                                 "NOT GLOB '{}*'",
+                                 SqlitePrefStoreFormat::kCompanionPrefix)
+                         .c_str(),
+                     &rc);
     if (rc != SQLITE_OK) {
         return FailFromCode(rc, db, "reading the schema");
     }

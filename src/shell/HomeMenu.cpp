@@ -177,11 +177,10 @@ void BottomBar(HomeBuild& b, Node* canvas) {
     buttons[0]->onClick.AddListener(menu, [menu] { menu->SettingsONOFF(true); });
     buttons[1]->onClick.AddListener(menu, [menu] { menu->HowToOnOFF(true); });
     buttons[2]->onClick.AddListener(menu, [menu] { menu->AboutUsOnOff(true); });
-    // Daily rewards and notifications are panels of their own, built with the rewards.
-    for (Button* soon : {buttons[3], buttons[4]}) {
-        soon->onClick.AddListener(menu, [menu] { menu->ComingSoonOnOff(true); });
-        SoonBadge(soon, {64, 64});
-    }
+    // Daily rewards are a panel of their own, built with the rewards; the bell opens the
+    // reminders (BuildAlertsPanel).
+    buttons[3]->onClick.AddListener(menu, [menu] { menu->ComingSoonOnOff(true); });
+    SoonBadge(buttons[3], {64, 64});
     buttons[5]->onClick.AddListener(menu, [] { Application::Quit(); });
 }
 

@@ -134,6 +134,7 @@ void BuildHomeScene(Engine& engine) {
     BuildInfoPanels(b, canvas);
     BuildSettingsPanel(b, canvas);
     BuildComingSoon(b, canvas);
+    BuildAlertsPanel(b, canvas);
     BuildLoginPanel(b, canvas);
     // Every pop-up starts closed; the menu opens them from its buttons (the login panel
     // and the slot menu are the menu's own to show or hide as it starts).
