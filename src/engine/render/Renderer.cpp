@@ -15,6 +15,8 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 
 namespace gild {
 namespace {
@@ -39,6 +41,44 @@ void SetTint(const Texture& t, const Color& c) {
                             t.opaque && c.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+using GlGetString = const unsigned char* (*)(unsigned int);
+constexpr unsigned int kGlRenderer = 0x1F01;
+
+// The name of the GL implementation of the current context ("" when there is none).
+std::string GlRendererName() {
+    auto get = reinterpret_cast<GlGetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// True when the machine has a graphics device a GL driver could draw with.
+bool HasGraphicsDevice() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// True for a GL renderer whose GL is a software rasteriser.
+bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::string(info.name).rfind("opengl", 0) != 0) {
+        return false;
+    }
+    const std::string name = GlRendererName();
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+        if (name.find(cpu) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 Texture::Texture(SDL_Texture* texture, int width, int height)
@@ -60,6 +100,50 @@ void Texture::KeepPixels(SDL_Surface* argbCopy) {
         SDL_FreeSurface(pixels_);
     }
     pixels_ = argbCopy;
+    pixelsShared_ = false;
+}
+
+size_t Texture::Bytes() const {
+    const size_t texture = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
+    const size_t cpu =
+        pixels_ && !pixelsShared_ ? static_cast<size_t>(pixels_->pitch) * pixels_->h : 0;
+    return texture + cpu;
+}
+
+std::unique_ptr<Texture> Texture::FromArgb(SDL_Renderer* renderer, const SDL_Surface* argb,
+                                           bool cpuView) {
+    if (!renderer || !argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return nullptr;
+    }
+    if (!cpuView) {
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, const_cast<SDL_Surface*>(argb));
+        return t ? std::make_unique<Texture>(t, argb->w, argb->h) : nullptr;
+    }
+    // SDL's software renderer keeps a streaming texture's pixels in a surface of its own
+    // and locks it in place, so the pixels written here stay readable where they are.
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+    if (!t) {
+        return nullptr;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    const size_t row = static_cast<size_t>(argb->w) * 4;
+    for (int y = 0; y < argb->h; ++y) {
+        std::memcpy(
+            static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
+            static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch, row);
+    }
+    SDL_UnlockTexture(t);
+    auto texture = std::make_unique<Texture>(t, argb->w, argb->h);
+    texture->pixels_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, argb->w, argb->h, 32, pitch,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    texture->pixelsShared_ = texture->pixels_ != nullptr;
+    return texture;
 }
 
 Renderer::Renderer(const RendererDef& def) {
@@ -69,6 +153,11 @@ Renderer::Renderer(const RendererDef& def) {
     gCurrent = this;
     ++gGeneration;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The software renderer draws into the window's own pixels. Left to itself, SDL backs
+    // those with a texture of a second, GL renderer and draws that at every present, which
+    // with a software GL costs about 15 ms a frame; the window system's own framebuffer
+    // (shared memory under X) takes a copy of about a millisecond.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!def.headless) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error("no display ({}); running without a window", SDL_GetError());
@@ -82,9 +171,24 @@ Renderer::Renderer(const RendererDef& def) {
         }
     }
     if (window_) {
-        if (!def.preferSoftware) {
+        // A GL that draws on the CPU (Mesa's llvmpipe, all there is without a graphics
+        // device) takes 15-25 ms a frame for what our software renderer draws in a few, and
+        // loads some 50 MiB of itself; SDL_RENDER_DRIVER=opengl asks for it all the same.
+        const bool asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+        if (!def.preferSoftware && (asked || HasGraphicsDevice())) {
             renderer_ = SDL_CreateRenderer(window_, -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        }
+        if (renderer_ && !asked && RasterisesOnTheCpu(renderer_)) {
+            Log::Info("the GL renderer draws on the CPU ({}); the software one is faster",
+                      GlRendererName());
+            // A window that had a GL context gets a fresh one for the software renderer.
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            SDL_DestroyWindow(window_);
+            window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, def.windowWidth, def.windowHeight,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         }
         if (!renderer_) {
             Log::Info("using the software renderer");
@@ -571,6 +675,10 @@ void Renderer::Render() {
     }
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (blitter_) {
+        // The software renderer draws into the offscreen surface or the window's own.
+        blitter_->SetTarget(window_ ? SDL_GetWindowSurface(window_) : surface_);
+    }
     // Black bars, then the canvas's own background; both plain fills (no blending).
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const bool bars = offset_.x > 0.5f || offset_.y > 0.5f;
@@ -603,13 +711,26 @@ void Renderer::Render() {
     if (blitter_) {
         blitter_->EndFrame();
     }
+    // Drawing that SDL batched happens now, so the present below is only the present.
+    SDL_RenderFlush(renderer_);
+    const auto drawn = std::chrono::steady_clock::now();
+    lastRenderSeconds_ = std::chrono::duration<double>(drawn - start).count();
     if (window_) {
         SDL_RenderPresent(renderer_);
-    } else {
-        SDL_RenderFlush(renderer_);
     }
-    lastRenderSeconds_ =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    lastPresentSeconds_ =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - drawn).count();
+}
+
+void Renderer::EndFrame() {
+    if (!Engine::Exists()) {
+        return;
+    }
+    const uint64_t built = Engine::Current().scenesBuilt();
+    if (built != scenesSeen_) {
+        scenesSeen_ = built;
+        resources_->Trim();
+    }
 }
 
 void Renderer::RequestScreenshot(std::string path) {
