@@ -21,8 +21,7 @@ NotificationDef NotificationManager::DailyReward(int64_t from) {
 }
 
 NotificationDef NotificationManager::TownReminder(int64_t from) {
-    return {"Cheers!",
-            "Your Gildmere generated immense coins while you were away, Collect it now!",
+    return {"Cheers!", "Your Gildmere generated immense coins while you were away, Collect it now!",
             from + std::chrono::seconds(kTownReminderDelay).count(), kIcon,
             RegularNotificationChannelId};
 }

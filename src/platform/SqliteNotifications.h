@@ -27,9 +27,9 @@ namespace gild {
 class DesktopNotifier;
 
 struct SqliteNotificationsDef {
-    std::filesystem::path file;       ///< the store file (prefs.sqlite3)
-    std::function<int64_t()> clock;   ///< local seconds now (required)
-    bool desktop = true;              ///< also post desktop notifications
+    std::filesystem::path file;     ///< the store file (prefs.sqlite3)
+    std::function<int64_t()> clock; ///< local seconds now (required)
+    bool desktop = true;            ///< also post desktop notifications
 };
 
 class SqliteNotifications : public Notifications {

@@ -3,12 +3,13 @@
 // seconds, a rewarded ad that pays only when watched to the end, and promotions that open
 // the area they show.
 
+#include "platform/HouseAdNetwork.h"
+
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/render/ScreenShake.h"
 #include "engine/ui/Text.h"
-#include "platform/HouseAdNetwork.h"
 #include "platform/Vibration.h"
 #include "support/Frames.h"
 #include "support/GameFixture.h"
@@ -46,7 +47,8 @@ protected:
         net.Load(format, "unit", [&o](std::shared_ptr<FullScreenAd> ad, const AdError* e) {
             o.done = true;
             o.ad = ad;
-            if (e) o.error = *e;
+            if (e)
+                o.error = *e;
         });
         RunFrames(2);
         EXPECT_FALSE(o.done) << "answers come after the latency";
@@ -78,7 +80,8 @@ TEST_F(HouseAdNetworkTest, FillAndFailuresDecideEachLoad) {
     // Half the requests filled, in the long run.
     HouseAdNetwork half(Def(0.5, 0));
     int filled = 0;
-    for (int i = 0; i < 200; ++i) filled += half.Draw() == nullptr;
+    for (int i = 0; i < 200; ++i)
+        filled += half.Draw() == nullptr;
     EXPECT_GT(filled, 70);
     EXPECT_LT(filled, 130);
 }

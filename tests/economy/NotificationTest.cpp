@@ -39,7 +39,8 @@ protected:
     }
     int Count(const std::string& title) {
         int n = 0;
-        for (const auto& s : service().Pending()) n += s.def.title == title;
+        for (const auto& s : service().Pending())
+            n += s.def.title == title;
         return n;
     }
     static constexpr LocalTime kStart{std::chrono::hours(24 * 20000)};
@@ -70,8 +71,8 @@ TEST_F(NotificationTest, HomeSchedulesBothRemindersOnEveryVisit) {
 TEST_F(NotificationTest, DueWhileRunningIsDeliveredOnceAsAToast) {
     LoadScene("Launch");
     RunFrames(1);
-    const int id = service().Send({"Spin time", "The wheel is ready.", Now() + 2, "icon_0",
-                                   "regular_notification_channel"});
+    const int id = service().Send(
+        {"Spin time", "The wheel is ready.", Now() + 2, "icon_0", "regular_notification_channel"});
     ASSERT_GT(id, 0);
     std::vector<int> heard;
     service().received.AddListener([&heard](int got) { heard.push_back(got); });
@@ -90,8 +91,8 @@ TEST_F(NotificationTest, DueWhileRunningIsDeliveredOnceAsAToast) {
 TEST_F(NotificationTest, DueWhileClosedIsDeliveredAtTheNextStartOnce) {
     LoadScene("Launch");
     RunFrames(1);
-    service().Send({"Spin time", "The wheel is ready.", Now() + 2, "icon_0",
-                    "regular_notification_channel"});
+    service().Send(
+        {"Spin time", "The wheel is ready.", Now() + 2, "icon_0", "regular_notification_channel"});
     GameClock::Advance(std::chrono::seconds(3600)); // an hour with the game closed
     Restart();
     std::vector<int> heard;

@@ -2,6 +2,7 @@
 // file, the key and the reason, never ignored; the --ads option gets the same checks.
 
 #include "economy/ServiceSettings.h"
+
 #include "support/EngineFixture.h"
 
 #include <fstream>
