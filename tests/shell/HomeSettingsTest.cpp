@@ -74,7 +74,7 @@ TEST_F(HomeMenuTest, ThePrivacyLinkOpensTheBuildSettingsWebAddressOnly) {
 TEST_F(HomeMenuTest, AnAreaNotInTheGameYetOpensComingSoon) {
     OpenHome();
     for (const char* area : {"Areas/Town", "Areas/MiniGames", "Areas/Runner", "Areas/Balloon",
-                             "Areas/Shop", "Bar/DailyRewards", "Bar/Notifications"}) {
+                             "Areas/Shop", "Bar/DailyRewards"}) {
         const std::string button = std::string("Canvas/") + area;
         EXPECT_TRUE(Shown(button + "/Soon")) << area << " says it is not open yet";
         Click(button);
@@ -82,6 +82,13 @@ TEST_F(HomeMenuTest, AnAreaNotInTheGameYetOpensComingSoon) {
         Click("Canvas/ComingSoonPanel/Frame/Body/OK");
         EXPECT_FALSE(Shown("Canvas/ComingSoonPanel")) << area;
     }
+    // The bell opens the reminders, not the notice.
+    EXPECT_FALSE(Shown("Canvas/Bar/Notifications/Soon"));
+    Click("Canvas/Bar/Notifications");
+    EXPECT_TRUE(Shown("Canvas/AlertsPanel"));
+    EXPECT_FALSE(Shown("Canvas/ComingSoonPanel"));
+    Click("Canvas/AlertsPanel/Frame/Close");
+    EXPECT_FALSE(Shown("Canvas/AlertsPanel"));
     RunFor(3.5);
     EXPECT_EQ(Scenes::Active().index, 1);
 }
