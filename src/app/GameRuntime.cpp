@@ -8,8 +8,10 @@
 #include "engine/render/Resources.h"
 #include "platform/InstanceLock.h"
 #include "platform/Prefs.h"
+#include "platform/SqliteNotifications.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/WindowPlacement.h"
+#include "shell/DateText.h"
 #include "slotkit/VexaUtil.h"
 
 #include <cstdlib>
@@ -84,6 +86,7 @@ std::unique_ptr<GameRuntime> GameRuntime::Open(const RuntimeDef& def, std::strin
     storeDef.dataDir = rt->dataDir_;
     rt->store_ = std::make_unique<SqlitePrefStore>(storeDef);
     Prefs::Install(rt->store_.get());
+    rt->OpenNotifications(def.desktopNotifications);
 
     EngineDef engineDef;
     engineDef.seed = def.seed;
@@ -108,6 +111,24 @@ std::unique_ptr<GameRuntime> GameRuntime::Open(const RuntimeDef& def, std::strin
     Resources::PreloadAll();
     Log::Info("Gildmere Casino started with data directory {}", rt->dataDir_.string());
     return rt;
+}
+
+int64_t GameRuntime::LocalSecondsNow() {
+    return GameClock::Now().time_since_epoch().count();
+}
+
+void GameRuntime::OpenNotifications(bool desktop) {
+    SqliteNotificationsDef def;
+    def.file = dataDir_ / SqlitePrefStore::kFileName;
+    def.clock = &GameRuntime::LocalSecondsNow;
+    def.desktop = desktop;
+    std::string error;
+    notifications_ = SqliteNotifications::OpenExisting(def, error);
+    if (!notifications_) {
+        // A store kept in memory only (an unwritable folder) has no file to keep them in.
+        Log::Error("Reminders are off this run: {}", error);
+    }
+    Notifications::Install(notifications_.get());
 }
 
 GameRuntime::~GameRuntime() {
@@ -135,6 +156,7 @@ void GameRuntime::Close() {
     presentation_.reset();
     engine_.reset();
     SoundBank::Close(); // stops the sound worker before the program's statics go
+    notifications_.reset();
     store_->Close();
     Prefs::Install(nullptr);
     Log::Info("Gildmere Casino quit");

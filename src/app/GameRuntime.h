@@ -1,7 +1,8 @@
 #pragma once
 // GameRuntime: everything a running game needs, set up in the right order: the data
 // directory and its instance lock, the log, the saved-state store, the engine with the
-// scene table. The executable and the test harness both run the game through it.
+// scene table, the scheduled notifications (kept in the store's file). The executable and
+// the test harness both run the game through it.
 
 #include "engine/Engine.h"
 
@@ -16,6 +17,7 @@ class InstanceLock;
 class Presentation;
 class PrefStore;
 class WindowPlacementKeeper;
+class SqliteNotifications;
 
 struct RuntimeDef {
     std::string dataDir;          // empty: the user's data directory
@@ -24,6 +26,8 @@ struct RuntimeDef {
     std::string logFile;          // empty: gildmere.log in the data directory
     bool logToStderr = true;
     bool headless = false;
+    /// Delivered reminders also go to the desktop (libnotify), not only the in-game toast.
+    bool desktopNotifications = false;
 };
 
 class GameRuntime {
@@ -48,13 +52,18 @@ public:
     /// The data directory used when none is given.
     static std::filesystem::path DefaultDataDir();
 
+    /// The game clock's local time in seconds since the epoch (the reminders' clock).
+    static int64_t LocalSecondsNow();
+
 private:
     GameRuntime() = default;
+    void OpenNotifications(bool desktop);
 
     std::filesystem::path dataDir_;
     bool headless_ = false;
     std::unique_ptr<InstanceLock> lock_;
     std::unique_ptr<PrefStore> store_;
+    std::unique_ptr<SqliteNotifications> notifications_;
     std::unique_ptr<EngineSystem> committer_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Presentation> presentation_;

@@ -45,6 +45,9 @@ std::variant<Options, ParseExit> ParseOptions(int argc, const char* const* argv)
     app.add_option("--script", o.script, "Play the commands of this file")
         ->check(CLI::ExistingFile);
     app.add_flag("--list-nodes", o.listNodes, "Print the node tree of the start scene and exit");
+    app.add_option("--ads", o.ads, "House-ad network: fill=0..1,fail=0..1,latency=SECONDS");
+    app.add_flag("--deliver-notifications", o.deliverNotifications,
+                 "Deliver the reminders that are due, then exit");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForVersion& e) {

@@ -1,5 +1,9 @@
 #include "app/PlayCommands.h"
 
+#include "app/GameRuntime.h"
+#include "economy/AdManager.h"
+#include "economy/LoadScene.h"
+#include "economy/NotificationManager.h"
 #include "engine/Engine.h"
 #include "engine/Presentation.h"
 #include "engine/input/Input.h"
@@ -10,6 +14,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/Notifications.h"
+
+#include <charconv>
 
 namespace gild {
 namespace {
@@ -205,6 +212,50 @@ void AddPlayCommands(ScriptRunner& runner, Engine& engine, Presentation& present
                         (n ? (active ? "true" : "false") : "no such node"));
         },
         TruthCheck);
+    // Stand-ins for the game's own triggers, for scripts of the services: a reminder S
+    // seconds ahead, and an ad request as a watch-video or home button makes it.
+    runner.Add("notify-in", 3, 3, [](const Args& a) {
+        int64_t seconds = 0;
+        const auto [end, ec] = std::from_chars(a[0].data(), a[0].data() + a[0].size(), seconds);
+        if (ec != std::errc() || end != a[0].data() + a[0].size() || seconds < 0 ||
+            seconds > 366 * 24 * 3600) {
+            return Fail("notify-in needs whole seconds from now, not '" + a[0] + "'");
+        }
+        Notifications* n = Notifications::Current();
+        if (!n) {
+            return Fail("notify-in: reminders are off this run");
+        }
+        n->Send({a[1], a[2], GameRuntime::LocalSecondsNow() + seconds, "icon_0",
+                 NotificationManager::RegularNotificationChannelId});
+        return Step{};
+    });
+    runner.Add("show-ad", 1, 1, [](const Args& a) {
+        AdManager* ads = AdManager::Instance;
+        if (!ads) {
+            return Fail("show-ad: no advertising service this run");
+        }
+        if (a[0] == "rewarded") {
+            ads->ShowRewardedAd();
+        } else if (a[0] == "interstitial") {
+            ads->ShowInterstitialAd();
+        } else {
+            return Fail("show-ad takes rewarded or interstitial, not '" + a[0] + "'");
+        }
+        return Frames(1);
+    });
+    // A home or navigation button with the ad-aware scene changer, as the slot screens
+    // place it: banner, the interstitial on the way home, "lastscene", the load.
+    runner.Add("load-new-scene", 1, 1, [&engine](const Args& a) {
+        int scene = -1;
+        const auto [end, ec] = std::from_chars(a[0].data(), a[0].data() + a[0].size(), scene);
+        if (ec != std::errc() || end != a[0].data() + a[0].size() ||
+            !engine.registry().ByIndex(scene)) {
+            return Fail("load-new-scene needs the build index of a scene, not '" + a[0] + "'");
+        }
+        Node* button = engine.CreateNode("LoadSceneButton");
+        button->Add<LoadScene>()->LoadNewScene(scene);
+        return Frames(1);
+    });
     runner.Add("shot", 1, 1, [&presentation](const Args& a) {
         presentation.renderer().RequestScreenshot(a[0]);
         return Frames(1);

@@ -8,7 +8,10 @@
 #include "app/PlayCommands.h"
 #include "app/SceneTable.h"
 #include "app/Script.h"
+#include "economy/ServiceSettings.h"
 #include "engine/Log.h"
+#include "platform/SqliteNotifications.h"
+#include "platform/SqlitePrefStore.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +19,31 @@
 #include <sstream>
 
 using namespace gild;
+
+namespace {
+
+// --deliver-notifications: the reminders that are due go to the desktop, then the program
+// ends; nothing is printed. A data directory without saved state has none to deliver.
+int DeliverDueNotifications(const Options& o) {
+    const std::filesystem::path dir =
+        o.dataDir.empty() ? GameRuntime::DefaultDataDir() : std::filesystem::path(o.dataDir);
+    SqliteNotificationsDef def;
+    def.file = dir / SqlitePrefStore::kFileName;
+    def.clock = &GameRuntime::LocalSecondsNow;
+    def.desktop = true;
+    std::string error;
+    auto notifications = SqliteNotifications::OpenExisting(def, error);
+    if (!notifications || notifications->Pending().empty()) {
+        return 0;
+    }
+    Log::Init((dir / "gildmere.log").string(), false);
+    notifications->Deliver();
+    notifications.reset();
+    Log::Shutdown();
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     ProcessStart();
@@ -43,6 +71,10 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
+    if (o.deliverNotifications) {
+        return DeliverDueNotifications(o);
+    }
+
     int code = 0;
     RuntimeDef rd;
     rd.dataDir = o.dataDir;
@@ -50,12 +82,26 @@ int main(int argc, char** argv) {
     rd.seed = o.seed;
     rd.logFile = o.logFile;
     rd.headless = o.headless;
+    // Headless runs (tests, tools) keep reminders in the game instead of the desktop.
+    rd.desktopNotifications = !o.headless;
     auto runtime = GameRuntime::Open(rd, error, code);
     if (!runtime) {
         std::cerr << error << "\n";
         return code;
     }
     Engine& engine = runtime->engine();
+
+    // The services' settings are checked before the first scene: a wrong value stops the
+    // game with the file, the key and the reason.
+    {
+        ServiceSettings services;
+        if (!ServiceSettings::Load(ServiceSettings::DefaultFile(), services, error) ||
+            (!o.ads.empty() && !ServiceSettings::ApplyAdsOption(o.ads, services, error))) {
+            std::cerr << "gildmere: " << error << "\n";
+            return 2;
+        }
+        ServiceSettings::SetCurrent(services);
+    }
 
     const SceneDef* start = engine.registry().Resolve(o.scene.empty() ? "0" : o.scene);
 

@@ -1,16 +1,331 @@
 #include "economy/AdManager.h"
 
+#include "economy/AppOpenAdManager.h"
+#include "economy/RateApp.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "platform/AdNetwork.h"
+#include "shell/SavedKeys.h"
+
 namespace gild {
 
 AdManager* AdManager::Instance = nullptr;
 
-// The service's loading, gating and showing come with the house-ad network; until then a
-// request is skipped, as a request without a ready ad is.
-void AdManager::CreateBannerView(BannerPosition) {}
-void AdManager::LoadBannerAd() {}
-void AdManager::ShowBannerAd() {}
-void AdManager::HideBannerAd() {}
-void AdManager::ShowInterstitialAd() {}
-void AdManager::ShowRewardedAd() {}
+namespace {
+
+// A network callback that runs only while its manager lives.
+template <class Fn>
+auto Alive(const Behaviour* owner, Fn fn) {
+    return [life = LifeTokenOf(*owner), fn = std::move(fn)](auto&&... args) {
+        if (!life.expired()) {
+            fn(std::forward<decltype(args)>(args)...);
+        }
+    };
+}
+
+} // namespace
+
+// --- lifecycle ---------------------------------------------------------------------------
+
+void AdManager::OnWake() {
+    if (Instance && Instance != this) {
+        duplicate_ = true;
+        node().Destroy();
+        return;
+    }
+    Instance = this;
+    node().Persist();
+    if (!network) {
+        network = AdNetwork::Current();
+    }
+    InitializeAds();
+}
+
+void AdManager::OnEnable() {
+    if (duplicate_) {
+        return;
+    }
+    // The service wakes while a scene builds, so the first lookup comes with that load.
+    sceneListener_ = node().engine().sceneLoaded.AddListener(this, [this] { FindRateApp(); });
+}
+
+void AdManager::OnDisable() {
+    if (sceneListener_ >= 0) {
+        node().engine().sceneLoaded.RemoveListener(sceneListener_);
+        sceneListener_ = -1;
+    }
+}
+
+void AdManager::OnDestroy() {
+    if (Instance != this) {
+        return;
+    }
+    Log::Info("Application quitting.");
+    if (banner_) {
+        banner_->Destroy();
+    }
+    for (auto* ad : {&interstitial_, &rewarded_}) {
+        if (*ad) {
+            (*ad)->Destroy();
+        }
+    }
+    Instance = nullptr;
+}
+
+void AdManager::InitializeAds() {
+    if (useTestAds) {
+        bannerAdUnitId = testBannerAdUnitId;
+        interstitialAdUnitId = testInterstitialAdUnitId;
+        rewardedAdUnitId = testRewardedAdUnitId;
+    }
+    if (!network) {
+        Log::Error("No advertising network: no ads are shown this run.");
+        return;
+    }
+    CreateBannerView(BannerPosition::Bottom);
+    LoadBannerAd();
+    LoadInterstitialAd();
+    LoadRewardedAd();
+}
+
+void AdManager::FindRateApp() {
+    _rateApp = FindObject<RateApp>();
+    if (_rateApp) {
+        Log::Info("RateApp found and assigned after scene change.");
+    } else {
+        Log::Warn("RateApp not found in this scene.");
+    }
+}
+
+void AdManager::OnStart() {
+    noOftimeRatingShow = saved::Get(saved::ratingshow, 0);
+    if (noOftimeRatingShow == 1) {
+        CallLater(
+            [this] {
+                Log::Info("RATE MY APP WINDOW APPEARS ");
+                saved::Set(saved::ratingshow, 2);
+                LaunchRating();
+            },
+            1.0f);
+    }
+    if (saved::Get(saved::first_play, 0) == 1) {
+        CallLater(
+            [] {
+                if (AppOpenAdManager* open = AppOpenAdManager::Instance) {
+                    open->ShowAppOpenAd();
+                }
+            },
+            5.0f);
+    }
+}
+
+void AdManager::OnFrame() {
+    const float dt = Time::Delta();
+    timer += dt;
+    timer2 += dt;
+    if (timer2 > kRatingAfter && noOftimeRatingShow == 0) {
+        Log::Info("RATE MY APP WINDOW APPEARS ");
+        noOftimeRatingShow = 1;
+        saved::Set(saved::ratingshow, 1);
+        LaunchRating();
+        timer2 = 0;
+    }
+    bannerRefreshTimer += dt;
+    if (bannerRefreshTimer >= kBannerRefresh) {
+        bannerRefreshTimer = 0;
+        LoadBannerAd();
+    }
+}
+
+void AdManager::LaunchRating() {
+    // A scene without a rating component skips the prompt; the count still advances.
+    if (_rateApp) {
+        _rateApp->StartLaunchReview();
+    }
+}
+
+void AdManager::OnAppFocus(bool focused) {
+    if (focused && wasInBackground) {
+        if (AppOpenAdManager* open = AppOpenAdManager::Instance) {
+            open->ShowAppOpenAd();
+        }
+    }
+    wasInBackground = !focused;
+}
+
+// --- banner ------------------------------------------------------------------------------
+
+void AdManager::CreateBannerView(BannerPosition position) {
+    if (banner_) {
+        Log::Info("Destroying banner view.");
+        banner_->Destroy();
+        banner_.reset();
+    }
+    if (!network) {
+        return;
+    }
+    banner_ = network->CreateBanner(
+        bannerAdUnitId, position == BannerPosition::Top ? AdPlace::Top : AdPlace::Bottom);
+    banner_->loadFailed = [](const AdError& e) {
+        Log::Error("Banner view failed to load an ad with error : {}", e.text());
+    };
+}
+
+void AdManager::LoadBannerAd() {
+    if (!banner_) {
+        return;
+    }
+    Log::Info("Loading banner ad.");
+    banner_->Load();
+}
+
+void AdManager::ShowBannerAd() {
+    if (banner_) {
+        banner_->Show();
+    }
+}
+
+void AdManager::HideBannerAd() {
+    if (banner_) {
+        banner_->Hide();
+    }
+}
+
+// --- interstitial ------------------------------------------------------------------------
+
+bool AdManager::interstitialReady() const {
+    return interstitial_ && interstitial_->CanShowAd();
+}
+
+void AdManager::ShowInterstitialAd() {
+    if (timer <= kInterstitialGap) {
+        return;
+    }
+    if (interstitialReady()) {
+        timer = 0;
+        Log::Info("Showing interstitial ad.");
+        interstitial_->Show();
+        return;
+    }
+    Log::Error("Interstitial ad is not ready yet.");
+    LoadInterstitialAd();
+    timer = kInterstitialRetryAt;
+}
+
+void AdManager::LoadInterstitialAd() {
+    if (interstitial_) {
+        interstitial_->Destroy();
+        interstitial_.reset();
+    }
+    if (!network) {
+        return;
+    }
+    Log::Info("Loading the interstitial ad.");
+    network->Load(AdFormat::Interstitial, interstitialAdUnitId,
+                  Alive(this, [this](std::shared_ptr<FullScreenAd> ad, const AdError* error) {
+                      if (error || !ad) {
+                          Log::Error("Interstitial ad failed to load an ad with error : {}",
+                                     error ? error->text() : std::string("no ad"));
+                          return;
+                      }
+                      Log::Info("Interstitial ad loaded with response : {}", ad->ResponseInfo());
+                      interstitial_ = ad;
+                      FullScreenAdEvents& ev = ad->events;
+                      ev.impression = [] { Log::Info("Interstitial ad recorded an impression."); };
+                      ev.clicked = [] { Log::Info("Interstitial ad was clicked."); };
+                      ev.opened = [] { Log::Info("Interstitial ad full screen content opened."); };
+                      ev.closed = Alive(this, [this] {
+                          Log::Info("Interstitial ad full screen content closed.");
+                          LoadInterstitialAd();
+                      });
+                      ev.failedToOpen = Alive(this, [this](const AdError& e) {
+                          Log::Error(
+                              "Interstitial ad failed to open full screen content with error : {}",
+                              e.text());
+                          LoadInterstitialAd();
+                      });
+                  }));
+}
+
+// --- rewarded ----------------------------------------------------------------------------
+
+bool AdManager::rewardedReady() const {
+    return rewarded_ && rewarded_->CanShowAd();
+}
+
+void AdManager::ShowRewardedAd() {
+    if (!rewardedReady()) {
+        // Nothing is watched, so no reward follows: a slot-unlock request ends here.
+        slot1Unlock = 0;
+        return;
+    }
+    rewardOwed_ = true;
+    rewarded_->Show(Alive(this, [this](const AdReward& reward) { GrantReward(reward); }));
+}
+
+void AdManager::GrantReward(const AdReward& reward) {
+    if (!rewardOwed_) {
+        return; // this showing has paid already
+    }
+    rewardOwed_ = false;
+    if (slot1Unlock == 1) {
+        slot1Unlock = 0;
+        // Stored here, so the unlock holds even when no lobby is open to hear it.
+        saved::Set(saved::lock, 1, 1);
+        slot1Unlocked.Invoke();
+    } else {
+        saved::AddTo(saved::Credit, saved::Credit.rewardedAd, kRewardCredit);
+        Scenes::Load(Scenes::Active().name);
+    }
+    Log::Info("Rewarded ad rewarded the user. Type: {}, amount: {}.", reward.type, reward.amount);
+}
+
+void AdManager::LoadRewardedAd() {
+    if (rewarded_) {
+        rewarded_->Destroy();
+        rewarded_.reset();
+    }
+    if (!network) {
+        return;
+    }
+    Log::Info("Loading the rewarded ad.");
+    network->Load(AdFormat::Rewarded, rewardedAdUnitId,
+                  Alive(this, [this](std::shared_ptr<FullScreenAd> ad, const AdError* error) {
+                      if (error || !ad) {
+                          Log::Error("Rewarded ad failed to load an ad with error : {}",
+                                     error ? error->text() : std::string("no ad"));
+                          return;
+                      }
+                      Log::Info("Rewarded ad loaded with response : {}", ad->ResponseInfo());
+                      rewarded_ = ad;
+                      FullScreenAdEvents& ev = ad->events;
+                      ev.paid = [](int64_t value, const std::string& currency) {
+                          Log::Info("Rewarded ad paid {} {}.", value, currency);
+                      };
+                      ev.impression = [] { Log::Info("Rewarded ad recorded an impression."); };
+                      ev.clicked = [] { Log::Info("Rewarded ad was clicked."); };
+                      ev.opened = [] { Log::Info("Rewarded ad full screen content opened."); };
+                      ev.closed = Alive(this, [this] {
+                          Log::Info("Rewarded ad full screen content closed.");
+                          Log::Info("Rewarded Ad full screen content closed.");
+                          // Closed before the end: no reward, so the unlock request ends too.
+                          if (rewardOwed_) {
+                              rewardOwed_ = false;
+                              slot1Unlock = 0;
+                          }
+                          LoadRewardedAd();
+                      });
+                      ev.failedToOpen = Alive(this, [this](const AdError& e) {
+                          Log::Error(
+                              "Rewarded ad failed to open full screen content with error : {}",
+                              e.text());
+                          rewardOwed_ = false;
+                          slot1Unlock = 0;
+                          LoadRewardedAd();
+                      });
+                  }));
+}
 
 } // namespace gild

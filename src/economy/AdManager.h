@@ -7,14 +7,35 @@
 //
 //     if (AdManager* ads = AdManager::Instance) ads->ShowInterstitialAd();
 //
-// Everything about loading, reloading and timing is decided here: an interstitial shows
-// only when 40 s have passed since the last one, a rewarded ad shows only when one is
-// loaded and ready, and a request that cannot be served is skipped without a word to the
-// player.
+// Everything about loading, reloading and timing is decided here:
+//   - an interstitial shows only when more than 40 s have passed since the last one
+//     (`timer`, 0 at the start of the run); a request with none ready starts a load and
+//     sets `timer` to 30, so the next request can show 10 s later at the earliest;
+//   - a rewarded ad shows only when one is loaded and ready; its reward pays 50000
+//     "Credit" and reloads the scene, or, while `slot1Unlock` is 1, unlocks slot 1 of the
+//     slot lobby ("lock1" = 1 and `slot1Unlocked`) instead;
+//   - the banner reloads every 40 s;
+//   - the rating prompt comes after 50 s of play in the run ("ratingshow" 0 -> 1), and
+//     once more 1 s into the next run (1 -> 2), through the scene's `RateApp`.
+// A request that cannot be served is skipped without a word to the player; the log says
+// why. Every event of the network arrives on the main thread.
+//
+// Lifecycle: the first AdManager to wake becomes `Instance` and persistent; a later copy
+// destroys itself at once.
 
 #include "engine/Behaviour.h"
+#include "engine/Signal.h"
+
+#include <memory>
+#include <string>
 
 namespace gild {
+
+class AdNetwork;
+class BannerView;
+class FullScreenAd;
+class RateApp;
+struct AdReward;
 
 /// Where a banner sits: a strip across the top or the bottom of the screen.
 enum class BannerPosition { Top, Bottom };
@@ -24,10 +45,39 @@ public:
     /// The one service of the run, or null before the launch scene built it.
     static AdManager* Instance;
 
-    /// 1 while a rewarded ad is being watched to unlock slot 1 of the slot lobby; the
-    /// reward then unlocks the slot instead of paying credit.
-    int slot1Unlock = 0;
+    /// Seconds between interstitials; seconds of play before the first rating prompt;
+    /// seconds between banner reloads; what a rewarded ad pays.
+    static constexpr float kInterstitialGap = 40;
+    static constexpr float kInterstitialRetryAt = 30;
+    static constexpr float kRatingAfter = 50;
+    static constexpr float kBannerRefresh = 40;
+    static constexpr int kRewardCredit = 50000;
 
+    // --- scene values (settings) --------------------------------------------------------
+    std::string bannerAdUnitId, interstitialAdUnitId, rewardedAdUnitId;
+    std::string testBannerAdUnitId, testInterstitialAdUnitId, testRewardedAdUnitId;
+    /// When true the test units replace the production units at initialisation.
+    bool useTestAds = false;
+    /// The network to load from; nullptr: AdNetwork::Current() at wake-up.
+    AdNetwork* network = nullptr;
+
+    // --- state --------------------------------------------------------------------------
+    float timer = 0;              ///< seconds since the last interstitial was shown
+    float timer2 = 0;             ///< seconds counted towards the first rating prompt
+    float bannerRefreshTimer = 0; ///< seconds since the last banner reload
+    int noOftimeRatingShow = 0;   ///< copy of "ratingshow"
+    bool wasInBackground = false; ///< the app lost focus and has not regained it
+    /// 1 while a rewarded ad is being watched to unlock slot 1 of the slot lobby; the
+    /// reward then unlocks the slot instead of paying credit. Cleared whenever no reward
+    /// follows (nothing ready, closed early, failed to open).
+    int slot1Unlock = 0;
+    /// The rating component of the current scene, or null.
+    RateApp* _rateApp = nullptr;
+
+    /// Heard by the slot lobby: a reward unlocked slot 1 ("lock1" is already stored).
+    Signal<> slot1Unlocked;
+
+    // --- operations other screens call --------------------------------------------------
     /// Destroys the current banner and creates one at the top or bottom of the screen.
     void CreateBannerView(BannerPosition position);
     /// Loads the current banner with a fresh request.
@@ -40,6 +90,38 @@ public:
     void ShowInterstitialAd();
     /// Shows the rewarded ad if one is loaded and ready; otherwise does nothing.
     void ShowRewardedAd();
+
+    /// Loads the next interstitial / rewarded ad, destroying the current one.
+    void LoadInterstitialAd();
+    void LoadRewardedAd();
+
+    // --- for tests and tools ------------------------------------------------------------
+    bool hasBanner() const { return banner_ != nullptr; }
+    bool interstitialReady() const;
+    bool rewardedReady() const;
+
+    void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnAppFocus(bool focused) override;
+    void OnDestroy() override;
+
+private:
+    void InitializeAds();
+    void FindRateApp();
+    void LaunchRating();
+    void GrantReward(const AdReward& reward);
+
+    std::unique_ptr<BannerView> banner_;
+    std::shared_ptr<FullScreenAd> interstitial_;
+    std::shared_ptr<FullScreenAd> rewarded_;
+    /// Set when a rewarded ad starts showing; the first reward of that showing clears it,
+    /// so a doubled reward event pays once.
+    bool rewardOwed_ = false;
+    int sceneListener_ = -1;
+    bool duplicate_ = false;
 };
 
 } // namespace gild

@@ -1,10 +1,12 @@
 #include "economy/SceneList.h"
 
+#include "economy/AdServices.h"
 #include "economy/DailyRewardSystem.h"
 #include "economy/Scenes.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "shell/HomeExtras.h"
+#include "shell/SceneAddons.h"
 
 namespace gild {
 
@@ -19,6 +21,9 @@ void RegisterEconomyScenes(SceneRegistry& registry) {
                       DailyRewardSystem* daily = rewards->Get<DailyRewardSystem>();
                       return [daily] { daily->ShowRewardPanel(); };
                   }});
+    // The services live from the launch scene on; the home scene can show the prompt.
+    SceneAddons::Set(0, "economy.services", BuildAdServices);
+    SceneAddons::Set(1, "economy.home", BuildHomeServices);
 }
 
 } // namespace gild

@@ -353,6 +353,7 @@ void Engine::ReplaceScene(const SceneDef& def) {
     --buildDepth_;
     if (buildDepth_ == 0) {
         FinishBuild(first);
+        sceneLoaded.Invoke();
     }
 }
 

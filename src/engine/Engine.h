@@ -24,6 +24,7 @@
 #include "engine/RoutineRunner.h"
 #include "engine/Scenes.h"
 #include "engine/Scheduler.h"
+#include "engine/Signal.h"
 
 #include <functional>
 #include <memory>
@@ -72,6 +73,10 @@ public:
     uint64_t scenesBuilt() const { return scenesBuilt_; }
     /// True while a scene builder runs.
     bool building() const { return buildDepth_ > 0; }
+    /// Runs after every scene load, once the new scene's nodes have had OnWake and
+    /// OnEnable (and before their OnStart): services that outlive scenes look at the new
+    /// scene here.
+    Signal<> sceneLoaded;
 
     // --- services ----------------------------------------------------------------------
     Clock& clock() { return clock_; }

@@ -26,6 +26,9 @@ class SqlitePrefStoreFormat {
 public:
     static constexpr int32_t kApplicationId = 0x474C4450;
     static constexpr int32_t kVersion = 1;
+    /// Tables and indexes of other services that share the file (the scheduled
+    /// notifications) are named with this prefix; the store leaves them alone.
+    static constexpr const char* kCompanionPrefix = "notify_";
     /// The table's statement exactly as SQLite keeps it in sqlite_schema.
     static constexpr const char* kCreateTable =
         "CREATE TABLE prefs(key TEXT NOT NULL PRIMARY KEY, kind INTEGER NOT NULL, "

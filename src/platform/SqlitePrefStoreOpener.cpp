@@ -184,7 +184,11 @@ std::optional<Attempt> CheckSchema(SqliteDb& db, bool* empty) {
         return Fail(Verdict::Damaged, "a database in " + encoding + " instead of UTF-8");
     }
     const std::string schema =
-        db.QueryText("SELECT group_concat(sql, ';') FROM sqlite_schema", &rc);
+        db.QueryText(fmt::format("SELECT group_concat(sql, ';') FROM sqlite_schema WHERE name "
+                                 "NOT GLOB '{}*'",
+                                 SqlitePrefStoreFormat::kCompanionPrefix)
+                         .c_str(),
+                     &rc);
     if (rc != SQLITE_OK) {
         return FailFromRead(rc, db, "reading the schema");
     }

@@ -45,6 +45,8 @@ void BuildGamePanels(HomeBuild& b, Node* canvas);
 void BuildSlotMenu(HomeBuild& b, Node* canvas);
 void BuildComingSoon(HomeBuild& b, Node* canvas);
 void BuildLoginPanel(HomeBuild& b, Node* canvas);
+/// The "Alerts" pop-up with the scheduled reminders, opened by the bar's bell.
+void BuildAlertsPanel(HomeBuild& b, Node* canvas);
 /// The loading screen shown while a scene changer waits (also used by the launch scene).
 Node* BuildLoadingScreen(Node* parent, const std::string& name, float seconds);
 /// The intro (`VideoObj`), on a canvas of its own above everything.

@@ -178,16 +178,15 @@ void BottomBar(HomeBuild& b, Node* canvas) {
     buttons[0]->onClick.AddListener(menu, [menu] { menu->SettingsONOFF(true); });
     buttons[1]->onClick.AddListener(menu, [menu] { menu->HowToOnOFF(true); });
     buttons[2]->onClick.AddListener(menu, [menu] { menu->AboutUsOnOff(true); });
-    // Daily rewards and notifications are pop-ups of the subsystems that own them
-    // (HomeExtras); until one is registered its button opens the coming-soon panel.
-    for (int i : {3, 4}) {
-        std::function<void()> open = BuildHomeExtra(items[i].name, canvas);
-        if (!open) {
-            open = [menu] { menu->ComingSoonOnOff(true); };
-            SoonBadge(buttons[i], {64, 64});
-        }
-        buttons[i]->onClick.AddListener(menu, std::move(open));
+    // Daily rewards are a pop-up of the subsystem that owns them (HomeExtras); until one is
+    // registered the button opens the coming-soon panel. The bell opens the reminders
+    // (BuildAlertsPanel).
+    std::function<void()> openRewards = BuildHomeExtra(items[3].name, canvas);
+    if (!openRewards) {
+        openRewards = [menu] { menu->ComingSoonOnOff(true); };
+        SoonBadge(buttons[3], {64, 64});
     }
+    buttons[3]->onClick.AddListener(menu, std::move(openRewards));
     buttons[5]->onClick.AddListener(menu, [] { Application::Quit(); });
 }
 

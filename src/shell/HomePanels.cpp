@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ui/UiBuild.h"
+#include "shell/AlertsPanel.h"
 #include "shell/HomeBuild.h"
 #include "shell/HouseStyle.h"
 #include "shell/NewMenuManager.h"
@@ -143,6 +144,44 @@ void BuildComingSoon(HomeBuild& b, Node* canvas) {
              {0, -4}, {500, 84});
     Button* ok = house::WideButton(p.body, "OK", ButtonKind::Green, "OK", {0, -104}, {220, 68});
     ok->onClick.AddListener(menu, [menu] { menu->ComingSoonOnOff(false); });
+}
+
+void BuildAlertsPanel(HomeBuild& b, Node* canvas) {
+    NewMenuManager* menu = b.menu;
+    house::Panel p = house::MakePanel(canvas, "AlertsPanel", "Reminders", {720, 500});
+    AlertsPanel* alerts = p.root->Add<AlertsPanel>();
+    p.close->onClick.AddListener(alerts, [menu, alerts] {
+        menu->PlayClick();
+        alerts->Open(false);
+    });
+    house::Label(p.body, "Intro", "The casino reminds you when a reward is waiting:", {0, 150},
+                 {600, 30}, TextRole::Body, house::text_dim);
+    for (int i = 0; i < AlertsPanel::kRows; ++i) {
+        const float y = 92.0f - 64.0f * static_cast<float>(i);
+        Node* row = ui::Group(p.body, "Row" + std::to_string(i + 1), {0, y}, {600, 56});
+        Image* card = ui::Image(row, "Card", house::UiArt("card"), {0, 0}, {600, 56}, true);
+        card->raycastTarget = false;
+        house::Icon(row, "Bell", "bell", {-266, 0}, 40);
+        Text* title = house::Label(row, "Title", "", {-60, 0}, {360, 30}, TextRole::Body);
+        title->hAlign = HAlign::Left;
+        Text* when =
+            house::Label(row, "When", "", {200, 0}, {170, 30}, TextRole::Small, house::gold_bright);
+        when->hAlign = HAlign::Right;
+        alerts->rows.push_back({row, title, when});
+    }
+    alerts->empty = house::Label(p.body, "Empty", "No reminders are scheduled.", {0, 0}, {560, 40},
+                                 TextRole::Body);
+    house::Label(p.body, "Note",
+                 "Reminders pop up here while you play, and on your desktop when it shows "
+                 "notifications.",
+                 {0, -170}, {600, 56}, TextRole::Small, house::text_dim);
+    if (Node* bell = canvas->Find("Bar/Notifications")) {
+        bell->Get<Button>()->onClick.AddListener(alerts, [menu, alerts] {
+            menu->PlayClick();
+            alerts->Open(true);
+        });
+    }
+    p.root->SetActive(false);
 }
 
 void BuildLoginPanel(HomeBuild& b, Node* canvas) {

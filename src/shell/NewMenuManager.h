@@ -120,8 +120,10 @@ public:
     /// Restarts the splash timer and shows the splash and the menu canvas.
     void canvasactive();
 
-private:
+    /// The button click, when sound is on (pop-ups built outside the menu use it too).
     void PlayClick();
+
+private:
     void ShowPanel(Node* panel, bool value);
     void StartSplashTimer();
     Routine SplashTimer();

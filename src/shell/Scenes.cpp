@@ -11,6 +11,7 @@
 #include "shell/LoadSceneScript.h"
 #include "shell/NewMenuManager.h"
 #include "shell/Quit.h"
+#include "shell/SceneAddons.h"
 #include "shell/SceneManagment.h"
 #include "shell/SettingsManager.h"
 #include "shell/SlowSpin.h"
@@ -92,6 +93,8 @@ void BuildLaunchScene(Engine& engine) {
     loader->Add<Quit>();
     loader->AddWith<LaunchScreen>(
         [&](LaunchScreen& s) { s.seconds = static_cast<float>(content.launchDelay); });
+    // The persistent services (advertising, analytics) of the subsystems above.
+    SceneAddons::Build(0, engine);
 }
 
 void BuildHomeScene(Engine& engine) {
@@ -131,6 +134,7 @@ void BuildHomeScene(Engine& engine) {
     BuildInfoPanels(b, canvas);
     BuildSettingsPanel(b, canvas);
     BuildComingSoon(b, canvas);
+    BuildAlertsPanel(b, canvas);
     BuildLoginPanel(b, canvas);
     // Every pop-up starts closed; the menu opens them from its buttons (the login panel
     // and the slot menu are the menu's own to show or hide as it starts).
@@ -143,6 +147,8 @@ void BuildHomeScene(Engine& engine) {
     b.menu->loadingscreen->SetActive(false);
 
     BuildIntro(b);
+    // The rating prompt and the reminders of the subsystems above.
+    SceneAddons::Build(1, engine);
 }
 
 } // namespace gild

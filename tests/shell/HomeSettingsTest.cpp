@@ -110,6 +110,13 @@ TEST_F(HomeMenuTest, AnAreaNotInTheGameYetOpensComingSoon) {
         Click("Canvas/ComingSoonPanel/Frame/Body/OK");
         EXPECT_FALSE(Shown("Canvas/ComingSoonPanel")) << area;
     }
+    // The bell opens the reminders, not the notice.
+    EXPECT_EQ(FindByName("Canvas/Bar/Notifications/Soon"), nullptr);
+    Click("Canvas/Bar/Notifications");
+    EXPECT_TRUE(Shown("Canvas/AlertsPanel"));
+    EXPECT_FALSE(Shown("Canvas/ComingSoonPanel"));
+    Click("Canvas/AlertsPanel/Frame/Close");
+    EXPECT_FALSE(Shown("Canvas/AlertsPanel"));
     RunFor(3.5);
     EXPECT_EQ(Scenes::Active().index, 1);
 }

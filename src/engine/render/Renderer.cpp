@@ -2,8 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Resources.h"
+#include "engine/render/ScreenShake.h"
 #include "engine/render/SoftwareBlitter.h"
 
 #include <SDL.h>
@@ -691,12 +693,18 @@ void Renderer::Render() {
         SDL_RenderClear(renderer_);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // A running screen shake moves the whole picture by whole output pixels (the pointer
+    // mapping keeps the letterbox's own offset).
+    const Vec2 shake = ScreenShake::OffsetAt(Engine::Exists() ? Time::RealNow() : 0.0);
+    offset_ = {box_.offset.x + std::round(shake.x * scale_),
+               box_.offset.y + std::round(shake.y * scale_)};
     // Nothing is drawn on the letterbox bars.
     PushClip(0, 0, kCanvasWidth, kCanvasHeight);
     const auto passes = passes_;
     for (const Pass& p : passes) {
         p.pass->Draw(*this);
     }
+    offset_ = box_.offset;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     TakeScreenshots();

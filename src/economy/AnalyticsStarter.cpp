@@ -1,0 +1,11 @@
+#include "economy/AnalyticsStarter.h"
+
+#include "platform/Analytics.h"
+
+namespace gild {
+
+void AnalyticsStarter::OnStart() {
+    Analytics::Init();
+}
+
+} // namespace gild

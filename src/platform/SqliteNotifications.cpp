@@ -1,0 +1,157 @@
+#include "platform/SqliteNotifications.h"
+
+#include "engine/Log.h"
+#include "platform/DesktopNotifier.h"
+
+namespace gild {
+namespace {
+
+// No AUTOINCREMENT: it would add SQLite's own sqlite_sequence table, which the store's
+// layout check does not know; rows are never deleted, so ids are never reused anyway.
+constexpr const char* kCreate =
+    "CREATE TABLE IF NOT EXISTS notify_channels(id TEXT NOT NULL PRIMARY KEY, "
+    "name TEXT NOT NULL, description TEXT NOT NULL, importance INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS notify_scheduled(id INTEGER PRIMARY KEY, "
+    "channel TEXT NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL, icon TEXT NOT NULL, "
+    "fire_at INTEGER NOT NULL, delivered INTEGER NOT NULL DEFAULT 0);"
+    "CREATE INDEX IF NOT EXISTS notify_due ON notify_scheduled(delivered, fire_at);";
+
+std::string Column(sqlite3_stmt* s, int i) {
+    const unsigned char* t = sqlite3_column_text(s, i);
+    return t ? reinterpret_cast<const char*>(t) : "";
+}
+
+void BindText(sqlite3_stmt* s, int i, const std::string& v) {
+    sqlite3_bind_text(s, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+}
+
+} // namespace
+
+std::unique_ptr<SqliteNotifications> SqliteNotifications::OpenExisting(SqliteNotificationsDef def,
+                                                                       std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(def.file, ec)) {
+        error = def.file.string() + " does not exist";
+        return nullptr;
+    }
+    std::unique_ptr<SqliteNotifications> n(new SqliteNotifications());
+    n->def_ = std::move(def);
+    if (n->db_.Open(n->def_.file.string(), SQLITE_OPEN_READWRITE, &error) != SQLITE_OK) {
+        return nullptr;
+    }
+    sqlite3_busy_timeout(n->db_.Get(), 2000);
+    if (n->db_.Exec(kCreate) != SQLITE_OK) {
+        error = "cannot keep notifications in " + n->def_.file.string() + ": " + n->db_.LastError();
+        return nullptr;
+    }
+    n->openedAt_ = n->def_.clock();
+    if (n->def_.desktop) {
+        n->desktop_ = std::make_unique<DesktopNotifier>();
+    }
+    return n;
+}
+
+SqliteNotifications::~SqliteNotifications() {
+    if (Notifications::Current() == this) {
+        Notifications::Install(nullptr);
+    }
+}
+
+void SqliteNotifications::RegisterChannel(const NotificationChannel& c) {
+    SqliteStmt s;
+    if (s.Prepare(db_, "INSERT INTO notify_channels(id, name, description, importance) "
+                       "VALUES(?1, ?2, ?3, ?4) ON CONFLICT(id) DO UPDATE SET "
+                       "name = excluded.name, description = excluded.description, "
+                       "importance = excluded.importance") != SQLITE_OK) {
+        Log::Error("notification channel {} not kept: {}", c.id, db_.LastError());
+        return;
+    }
+    BindText(s.Get(), 1, c.id);
+    BindText(s.Get(), 2, c.name);
+    BindText(s.Get(), 3, c.description);
+    sqlite3_bind_int(s.Get(), 4, static_cast<int>(c.importance));
+    if (sqlite3_step(s.Get()) != SQLITE_DONE) {
+        Log::Error("notification channel {} not kept: {}", c.id, db_.LastError());
+    }
+}
+
+int SqliteNotifications::Send(const NotificationDef& n) {
+    SqliteStmt s;
+    if (s.Prepare(db_, "INSERT INTO notify_scheduled(channel, title, body, icon, fire_at) "
+                       "VALUES(?1, ?2, ?3, ?4, ?5)") != SQLITE_OK) {
+        Log::Error("notification \"{}\" not scheduled: {}", n.title, db_.LastError());
+        return 0;
+    }
+    BindText(s.Get(), 1, n.channelId);
+    BindText(s.Get(), 2, n.title);
+    BindText(s.Get(), 3, n.text);
+    BindText(s.Get(), 4, n.largeIcon);
+    sqlite3_bind_int64(s.Get(), 5, n.fireAt);
+    if (sqlite3_step(s.Get()) != SQLITE_DONE) {
+        Log::Error("notification \"{}\" not scheduled: {}", n.title, db_.LastError());
+        return 0;
+    }
+    return static_cast<int>(sqlite3_last_insert_rowid(db_.Get()));
+}
+
+std::vector<ScheduledNotification> SqliteNotifications::Pending() const {
+    std::vector<ScheduledNotification> out;
+    SqliteStmt s;
+    if (s.Prepare(db_, "SELECT id, channel, title, body, icon, fire_at FROM notify_scheduled "
+                       "WHERE delivered = 0 ORDER BY fire_at, id") != SQLITE_OK) {
+        return out;
+    }
+    while (sqlite3_step(s.Get()) == SQLITE_ROW) {
+        ScheduledNotification n;
+        n.id = sqlite3_column_int(s.Get(), 0);
+        n.def.channelId = Column(s.Get(), 1);
+        n.def.title = Column(s.Get(), 2);
+        n.def.text = Column(s.Get(), 3);
+        n.def.largeIcon = Column(s.Get(), 4);
+        n.def.fireAt = sqlite3_column_int64(s.Get(), 5);
+        out.push_back(std::move(n));
+    }
+    return out;
+}
+
+bool SqliteNotifications::Claim(int id) {
+    SqliteStmt s;
+    if (s.Prepare(db_, "UPDATE notify_scheduled SET delivered = 1 WHERE id = ?1 AND "
+                       "delivered = 0") != SQLITE_OK) {
+        return false;
+    }
+    sqlite3_bind_int(s.Get(), 1, id);
+    if (sqlite3_step(s.Get()) != SQLITE_DONE) {
+        if (!failureLogged_) {
+            failureLogged_ = true;
+            Log::Error("notifications cannot be marked delivered: {}", db_.LastError());
+        }
+        return false;
+    }
+    return sqlite3_changes(db_.Get()) == 1;
+}
+
+int SqliteNotifications::Deliver() {
+    const int64_t now = def_.clock();
+    int delivered = 0;
+    for (const ScheduledNotification& n : Pending()) {
+        if (n.def.fireAt > now) {
+            break; // soonest first: the rest are later still
+        }
+        if (!Claim(n.id)) {
+            continue; // another process delivered it
+        }
+        ++delivered;
+        Log::Info("Notification {} delivered: {}", n.id, n.def.title);
+        if (desktop_) {
+            desktop_->Post(n.def.title, n.def.text);
+        }
+        shown.Invoke(n.def);
+        if (n.def.fireAt >= openedAt_) {
+            received.Invoke(n.id);
+        }
+    }
+    return delivered;
+}
+
+} // namespace gild

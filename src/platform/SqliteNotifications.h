@@ -1,0 +1,64 @@
+#pragma once
+// SqliteNotifications: the game's local-notification service. Scheduled notifications and
+// channels are kept in the saved-state file (prefs.sqlite3) in tables of their own
+// (notify_channels, notify_scheduled), never among the player's keys, so they outlive the
+// run and a crash.
+//
+// Delivery (Deliver): every notification whose time has come and that no process has
+// delivered yet is claimed (marked delivered in the file, so it is shown once even when
+// two processes look), then shown as a desktop notification (DesktopNotifier, libnotify)
+// and raised as `shown` (the game's in-game toast). Those that came due while the game was
+// closed (before `openedAt`) are delivered without `received`; those that come due while
+// it runs raise `received` with their id.
+//
+// The file must already be the preference store's (the game opens the store first);
+// OpenExisting() on a missing file gives no service, so a run of
+// `--deliver-notifications` on a fresh data directory creates nothing.
+
+#include "platform/Notifications.h"
+#include "platform/SqlitePrefStoreDb.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace gild {
+
+class DesktopNotifier;
+
+struct SqliteNotificationsDef {
+    std::filesystem::path file;     ///< the store file (prefs.sqlite3)
+    std::function<int64_t()> clock; ///< local seconds now (required)
+    bool desktop = true;            ///< also post desktop notifications
+};
+
+class SqliteNotifications : public Notifications {
+public:
+    /// Opens the tables in an existing file (creating the tables when missing). Null with
+    /// `error` when the file is missing or cannot be used.
+    static std::unique_ptr<SqliteNotifications> OpenExisting(SqliteNotificationsDef def,
+                                                             std::string& error);
+    ~SqliteNotifications() override;
+
+    void RegisterChannel(const NotificationChannel& channel) override;
+    int Send(const NotificationDef& notification) override;
+    std::vector<ScheduledNotification> Pending() const override;
+
+    int Deliver() override;
+
+    /// When this service was opened (local seconds): the line between "came due while
+    /// closed" and "came due while running".
+    int64_t openedAt() const { return openedAt_; }
+
+private:
+    SqliteNotifications() = default;
+    bool Claim(int id);
+
+    SqliteNotificationsDef def_;
+    SqliteDb db_;
+    int64_t openedAt_ = 0;
+    std::unique_ptr<DesktopNotifier> desktop_;
+    bool failureLogged_ = false;
+};
+
+} // namespace gild
