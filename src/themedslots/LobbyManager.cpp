@@ -52,6 +52,11 @@ void LobbyManager::OnDestroy() {
 
 void LobbyManager::OnStart() {
     Time::SetScale(1);
+    // A video watched to the end for slot 1 unlocks it here too (the advertising service
+    // stores "lock1" itself, with or without a lobby open).
+    if (AdManager* ads = AdManager::Instance) {
+        ads->slot1Unlocked.AddListener(this, [this] { Slot1Unlock(); });
+    }
     level_ = saved::Get(saved::Level, saved::Level.slotLobby);
     if (LevelBar) {
         LevelBar->SetFillAmount(saved::Get(saved::LevelBar, level_, 0.0f));
