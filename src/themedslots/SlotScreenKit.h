@@ -1,0 +1,69 @@
+#pragma once
+// Pieces the themed slot screens share: the cabinet around the reel window, the top bar
+// (home, credit, title, level), win banners and coin bursts, notices, and the sounds.
+// Positions are logical canvas pixels from the centre, y up; the reel window of
+// ReelBuild.h sits between the cabinet's top and bottom bands.
+
+#include "engine/Math.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Sprite.h"
+
+#include <functional>
+#include <string>
+
+namespace gild {
+
+class AudioSource;
+class Button;
+class Engine;
+class Image;
+class Node;
+class Text;
+struct ReelLayout;
+
+namespace slotkit_ui {
+
+/// A picture by path ("ui/coin", "themedslots/reel_back") or, with the prefix "emoji:", a
+/// colour emoji ("emoji:🎃").
+SpriteRef Picture(const std::string& path, float emojiSize = 128);
+
+/// The world art of a machine: `backdrop` behind everything, the cabinet's opaque top
+/// and bottom bands over the strips (they hide the strips outside the window) and a gold
+/// frame around the window. `theme` picks the art: "" (purple), "sand" or "night".
+void Cabinet(Engine& engine, const ReelLayout& layout, const std::string& backdrop,
+             const std::string& theme);
+
+/// The top bar's pieces, as built by TopBar.
+struct TopBar {
+    Button* home = nullptr;
+    Text* credit = nullptr;
+    Text* level = nullptr;
+    Image* levelBar = nullptr;
+    Button* shop = nullptr;
+};
+/// Home button, credit card, the machine's name and the level with its bar.
+TopBar MakeTopBar(Node* canvas, const std::string& title);
+
+/// A big outlined title that pulses while shown ("Pulse" clip; "Rest" stops it).
+Text* PulsingTitle(Node* parent, const std::string& name, Vec2 at, Vec2 size, float fontSize);
+/// A banner: a turning golden burst behind a big title, hidden.
+Node* Banner(Node* parent, const std::string& name, const std::string& text, Vec2 at);
+/// A burst of coins thrown up from `at`, played each time it is shown; hidden.
+Node* CoinBurst(Node* parent, const std::string& name, Vec2 at, float direction);
+/// A notice pill near the bottom, hidden.
+Node* Toast(Node* parent, const std::string& name, const std::string& text, Vec2 at);
+
+/// The screen's sound sources: one for one-shots, one loop for the running reels.
+struct Speakers {
+    AudioSource* oneShots = nullptr;
+    AudioSource* reels = nullptr;
+};
+Speakers MakeSpeakers(Engine& engine);
+AudioClipPtr Sound(const char* name);
+
+/// A wide button whose click runs `fn`.
+Button* Action(Node* parent, const std::string& name, int kind, const std::string& label,
+               Vec2 at, Vec2 size, std::function<void()> fn, float fontSize = 24);
+
+} // namespace slotkit_ui
+} // namespace gild
