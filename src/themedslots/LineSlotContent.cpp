@@ -12,9 +12,9 @@ namespace {
 
 LineSlotContent BuiltIn() {
     LineSlotContent c;
-    c.symbols = {{"1", "slotkit/symbols/cherry"}, {"2", "slotkit/symbols/lemon"},
-                 {"3", "slotkit/symbols/orange"}, {"4", "slotkit/symbols/plum"},
-                 {"5", "slotkit/symbols/bell"},   {"6", "slotkit/symbols/bar"},
+    c.symbols = {{"1", "slotkit/symbols/cherry"},  {"2", "slotkit/symbols/lemon"},
+                 {"3", "slotkit/symbols/orange"},  {"4", "slotkit/symbols/plum"},
+                 {"5", "slotkit/symbols/bell"},    {"6", "slotkit/symbols/bar"},
                  {"7", "slotkit/symbols/diamond"}, {"8", "slotkit/symbols/seven"},
                  {"wild", "slotkit/symbols/wild"}, {"bonus", "slotkit/symbols/bonus"}};
     const std::vector<std::string> strip = {"1", "2", "1", "3", "1", "4", "2", "5", "1", "6",
@@ -23,7 +23,7 @@ LineSlotContent BuiltIn() {
         s = strip;
     }
     c.lines = {{1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 2, 2, 2, 2}};
-    c.wheelPrizes = {"500", "1000", "2500", "750", "5000", "1000", "1500", "250"};
+    c.wheelPrizes = {"100", "150", "200", "100", "400", "150", "200", "100"};
     return c;
 }
 
@@ -58,7 +58,7 @@ bool Valid(const LineSlotContent& c, std::string& why) {
 } // namespace
 
 LineSlotContent LineSlotContent::Load(const std::string& key) {
-    const auto file = ShellContent::ContentDir() / "line_slots.json";
+    const auto file = ShellContent::ContentDir() / "themed_slots.json";
     std::ifstream in(file);
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     if (!in || doc.is_discarded() || !doc.contains(key) || !doc[key].is_object()) {

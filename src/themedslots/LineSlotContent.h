@@ -1,5 +1,5 @@
 #pragma once
-// LineSlotContent: the scene values of a line slot machine, from content/line_slots.json.
+// LineSlotContent: the scene values of a line slot machine, from content/themed_slots.json.
 // One builder makes every line slot; each machine's entry names its scene, art, symbols,
 // bets, strips, pay lines and bonus round:
 //
@@ -40,7 +40,7 @@ struct LineSlotContent {
     std::string bonusRound = "wheel";
     std::vector<std::string> wheelPrizes;
 
-    /// The entry `key` of content/line_slots.json (or the built-in machine).
+    /// The entry `key` of content/themed_slots.json (or the built-in machine).
     static LineSlotContent Load(const std::string& key);
 };
 

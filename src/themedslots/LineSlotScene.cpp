@@ -1,10 +1,9 @@
 // The line slot screens: one builder for every line slot machine, fed by
-// content/line_slots.json (Lucky Sevens, Pharaoh's Gold).
-
-#include "themedslots/Scenes.h"
+// content/themed_slots.json (Lucky Sevens, Pharaoh's Gold).
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/Scenes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/Image.h"
@@ -12,12 +11,12 @@
 #include "engine/ui/UiBuild.h"
 #include "shell/HouseStyle.h"
 #include "shell/SavedKeys.h"
-#include "engine/Scenes.h"
 #include "themedslots/Bonus2Manager.h"
 #include "themedslots/BonusRoundChecking.h"
 #include "themedslots/Detector.h"
 #include "themedslots/LineSlotContent.h"
 #include "themedslots/ReelBuild.h"
+#include "themedslots/Scenes.h"
 #include "themedslots/SlotGameManager.h"
 #include "themedslots/SlotScreenKit.h"
 #include "themedslots/SpiningManager.h"
@@ -35,9 +34,9 @@ using namespace slotkit_ui;
 
 constexpr int kGold = 0, kPurple = 1, kGreen = 2, kRed = 3, kBlue = 4;
 
-const Color kLineColours[] = {house::gold_bright, house::ruby_light,   house::emerald_light,
-                              house::sapphire_light, house::lilac,     house::gold_light,
-                              Color::Rgb(0xFF9F43), Color::Rgb(0x4DE8E0), Color::Rgb(0xFF6FD8)};
+const Color kLineColours[] = {house::gold_bright,    house::ruby_light,    house::emerald_light,
+                              house::sapphire_light, house::lilac,         house::gold_light,
+                              Color::Rgb(0xFF9F43),  Color::Rgb(0x4DE8E0), Color::Rgb(0xFF6FD8)};
 
 Color LineColour(size_t i) {
     return kLineColours[i % std::size(kLineColours)];
@@ -118,15 +117,16 @@ void Controls(Node* main, SlotGameManager& m) {
     Node* bar = ui::Group(main, "Controls", {0, -262}, {1280, 160});
     Button* pay = house::IconButton(bar, "PayTable", "info", {-590, 0});
     pay->onClick.AddListener([&m] { m.PayoutOnOff(true); });
-    Button* autoB = Action(bar, "Auto", kPurple, "Auto", {-470, 0}, {150, 72},
-                           [&m] { m.autospin_panel(); });
+    Button* autoB =
+        Action(bar, "Auto", kPurple, "Auto", {-470, 0}, {150, 72}, [&m] { m.autospin_panel(); });
     BetBox(bar, "Bet", "BET", {-305, 0}, &m.bettext);
     Button* add = Action(bar, "BetPlus", kPurple, "Bet +", {-150, 0}, {130, 72}, [&m] { m.Add(); });
     Button* spin = ui::Button(bar, "Spin", house::UiArt("button_round_gold"), {0, 6}, {140, 140});
     house::AddPressFeedback(spin);
     house::Icon(&spin->node(), "Icon", "play", {0, 0}, 64, house::text_on_gold);
     spin->onClick.AddListener([&m] { m.SpinControl(); });
-    Button* max = Action(bar, "MaxBet", kGreen, "Max Bet", {160, 0}, {150, 72}, [&m] { m.MaxBet(); });
+    Button* max =
+        Action(bar, "MaxBet", kGreen, "Max Bet", {160, 0}, {150, 72}, [&m] { m.MaxBet(); });
     BetBox(bar, "Win", "WIN", {330, 0}, &m.winamounttext2);
     m.winamounttext2->SetText("");
     m.betbttns = {add, max, spin, autoB};
@@ -140,8 +140,8 @@ void SidePanel(Node* main, SlotGameManager& m) {
                  house::text_dim);
     m.playerCountText = house::Label(side, "Online", "0", {40, 160}, {140, 32},
                                      house::TextRole::Button, house::emerald_light);
-    Button* reward = Action(side, "RewardAd", kBlue, "+50,000", {0, -40}, {230, 72},
-                            [&m] { m.watchVideo(); });
+    Button* reward =
+        Action(side, "RewardAd", kBlue, "+50,000", {0, -40}, {230, 72}, [&m] { m.watchVideo(); });
     house::Icon(&reward->node(), "Credit", "credit", {-80, 0}, 40);
     reward->node().Find("Label")->localPosition = {24, 2, 0};
     house::Label(&reward->node(), "Hint", "watch an ad", {10, -50}, {220, 24},
@@ -226,14 +226,15 @@ void AutoPanel(Node* canvas, SlotGameManager& m) {
 Node* WheelPanel(Node* canvas, Node* main, const LineSlotContent& c, const Speakers& speakers) {
     Node* panel = ui::Fill(canvas, "WheelPanel");
     panel->AddWith<Image>([](Image& i) { i.sprite = house::UiArt("bg_casino"); });
-    Text* title = house::Label(panel, "Title", "Prize Wheel", {0, 300}, {600, 70},
-                               house::TextRole::Title);
+    Text* title =
+        house::Label(panel, "Title", "Prize Wheel", {0, 300}, {600, 70}, house::TextRole::Title);
     title->shadow = true;
     Image* glow = ui::Image(panel, "Glow", house::UiArt("burst"), {0, -10}, {620, 620});
     glow->raycastTarget = false;
     glow->color = Color(1, 1, 1, 0.5f);
     glow->node().Add<VfxSpinner>()->speed = 20;
-    Image* wheel = ui::Image(panel, "Wheel", Resources::LoadSprite("themedslots/prize_wheel"), {0, -10}, {480, 480});
+    Image* wheel = ui::Image(panel, "Wheel", Resources::LoadSprite("themedslots/prize_wheel"),
+                             {0, -10}, {480, 480});
     SpiningManager* s = wheel->node().Add<SpiningManager>();
     s->section = static_cast<int>(c.wheelPrizes.size());
     s->PrizeName = c.wheelPrizes;
@@ -246,11 +247,13 @@ Node* WheelPanel(Node* canvas, Node* main, const LineSlotContent& c, const Speak
                                house::TextRole::Button, house::cream);
         t->shadow = true;
     }
-    ui::Image(panel, "Hub", Resources::LoadSprite("themedslots/wheel_hub"), {0, -10}, {110, 110})->raycastTarget = false;
-    ui::Image(panel, "Pointer", Resources::LoadSprite("themedslots/wheel_pointer"), {0, 240}, {60, 80})->raycastTarget =
-        false;
-    Button* spin = Action(panel, "Spin", kGold, "SPIN", {420, -200}, {240, 80},
-                          [s] { s->WheelSpin(); }, 30);
+    ui::Image(panel, "Hub", Resources::LoadSprite("themedslots/wheel_hub"), {0, -10}, {110, 110})
+        ->raycastTarget = false;
+    ui::Image(panel, "Pointer", Resources::LoadSprite("themedslots/wheel_pointer"), {0, 240},
+              {60, 80})
+        ->raycastTarget = false;
+    Button* spin = Action(
+        panel, "Spin", kGold, "SPIN", {420, -200}, {240, 80}, [s] { s->WheelSpin(); }, 30);
     (void)spin;
     s->winText = house::Label(panel, "WinText", "", {420, 0}, {300, 80}, house::TextRole::Title);
     s->winText->shadow = true;
@@ -277,16 +280,17 @@ Node* BoxPanel(Node* canvas, Node* main) {
     for (int i = 0; i < Bonus2Manager::kBoxes; ++i) {
         const float x = -440.0f + 220.0f * static_cast<float>(i % 5);
         const float y = i < 5 ? 60.0f : -170.0f;
-        Image* slot = ui::Image(panel, "Box" + std::to_string(i + 1),
-                                Resources::LoadSprite("themedslots/box_closed"), {x, y}, {180, 180});
+        Image* slot =
+            ui::Image(panel, "Box" + std::to_string(i + 1),
+                      Resources::LoadSprite("themedslots/box_closed"), {x, y}, {180, 180});
         slot->color = Color(1, 1, 1, 0); // the button's hit area; the pictures are children
         Button* b = slot->node().Add<Button>();
         house::AddPressFeedback(b);
         b->interactable = false;
         const auto k = static_cast<size_t>(i);
         auto pic = [&](const char* name, const char* art) {
-            Image* im = ui::Image(&slot->node(), name, Resources::LoadSprite(art), {0, 0},
-                                  {180, 180});
+            Image* im =
+                ui::Image(&slot->node(), name, Resources::LoadSprite(art), {0, 0}, {180, 180});
             im->raycastTarget = false;
             return &im->node();
         };
@@ -363,8 +367,8 @@ void BuildLineSlot(Engine& engine, const std::string& machine) {
     PayTable(canvas, *m, c);
     ShopPanel(canvas, *m, *menu);
     AutoPanel(canvas, *m);
-    Node* round = c.bonusRound == "boxes" ? BoxPanel(canvas, main)
-                                          : WheelPanel(canvas, main, c, speakers);
+    Node* round =
+        c.bonusRound == "boxes" ? BoxPanel(canvas, main) : WheelPanel(canvas, main, c, speakers);
     auto* check = m->Lines->Find("BonusCheck")->Get<BonusRoundChecking>();
     check->MainPanel = main;
     check->Bonusimage = bonusImage;

@@ -7,11 +7,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "themedslots/Detector.h"
 #include "themedslots/SpriteMoving.h"
+#include "themedslots/StripCulling.h"
 
 namespace gild {
 
 Vec2 ReelLayout::CellCentre(int reel, int row) const {
-    return {centre.x + pitch * static_cast<float>(reel - 2), centre.y + cell * static_cast<float>(1 - row)};
+    return {centre.x + pitch * static_cast<float>(reel - 2),
+            centre.y + cell * static_cast<float>(1 - row)};
 }
 
 Vec2 ReelLayout::CanvasPoint(int reel, int row) const {
@@ -30,8 +32,8 @@ const std::string& SymbolAt(const std::vector<std::string>& strip, int advanced,
 }
 
 BuiltReels BuildReels(Engine& engine, const std::string& name, const ReelLayout& layout,
-                      const std::array<std::vector<std::string>, 5>& strips,
-                      const SymbolArt& art, SpriteRef reelBack) {
+                      const std::array<std::vector<std::string>, 5>& strips, const SymbolArt& art,
+                      SpriteRef reelBack) {
     BuiltReels out;
     Node* root = engine.CreateNode(name);
     const float c = layout.cell;
@@ -51,6 +53,9 @@ BuiltReels BuildReels(Engine& engine, const std::string& name, const ReelLayout&
         Node* stripNode = root->CreateChild("Reel" + std::to_string(i + 1));
         stripNode->localPosition = {bottom.x, bottom.y, 0};
         stripNode->Add<Rigidbody2D>(Rigidbody2DDef{.type = BodyType2D::Kinematic});
+        StripCulling* cull = stripNode->Add<StripCulling>();
+        cull->centreY = layout.centre.y;
+        cull->reach = c * 3.2f;
         for (int j = 0; j < n + 4; ++j) {
             const std::string& tag = strip[static_cast<size_t>(j % n)];
             Node* cellNode = stripNode->CreateChild("Cell" + std::to_string(j));
@@ -63,6 +68,7 @@ BuiltReels BuildReels(Engine& engine, const std::string& name, const ReelLayout&
             BoxCollider2DDef box;
             box.size = {c * 0.8f, c * 0.8f};
             cellNode->Add<BoxCollider2D>(box);
+            cull->cells.push_back(cellNode);
         }
         SpriteMoving* reel = stripNode->Add<SpriteMoving>();
         reel->Min = layout.minSteps;

@@ -26,12 +26,12 @@ class Node;
 class SpriteMoving;
 
 struct ReelLayout {
-    float cell = 1.75f;      ///< cell height and width, world units
-    float pitch = 1.9f;      ///< distance between reel centres
-    Vec2 centre{0, 0.5f};    ///< centre of the window (middle row of the middle reel)
-    int minSteps = 30;       ///< SpriteMoving::Min
-    int maxSteps = 70;       ///< SpriteMoving::Max (exclusive)
-    int settleSteps = 10;    ///< ReelsCount; smallgap = cell / settleSteps
+    float cell = 1.75f;       ///< cell height and width, world units
+    float pitch = 1.9f;       ///< distance between reel centres
+    Vec2 centre{0, 0.5f};     ///< centre of the window (middle row of the middle reel)
+    int minSteps = 30;        ///< SpriteMoving::Min
+    int maxSteps = 70;        ///< SpriteMoving::Max (exclusive)
+    int settleSteps = 10;     ///< ReelsCount; smallgap = cell / settleSteps
     float symbolScale = 0.8f; ///< symbol picture size as a share of the cell
 
     /// World centre of row `row` (0 top, 2 bottom) on reel `reel` (0 left).
@@ -57,8 +57,8 @@ using SymbolArt = std::function<SpriteRef(const std::string& tag)>;
 /// world node `name`, with the detectors and the reel backgrounds. The strips start at
 /// their start height, so the window shows cells 0 to 2 of each strip.
 BuiltReels BuildReels(Engine& engine, const std::string& name, const ReelLayout& layout,
-                      const std::array<std::vector<std::string>, 5>& strips,
-                      const SymbolArt& art, SpriteRef reelBack);
+                      const std::array<std::vector<std::string>, 5>& strips, const SymbolArt& art,
+                      SpriteRef reelBack);
 
 /// The symbol a strip shows in row `row` (0 top) after `advanced` cells from its start.
 const std::string& SymbolAt(const std::vector<std::string>& strip, int advanced, int row);

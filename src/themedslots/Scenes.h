@@ -7,7 +7,7 @@ namespace gild {
 
 class Engine;
 
-/// A line slot machine: the entry `machine` of content/line_slots.json ("lucky_sevens",
+/// A line slot machine: the entry `machine` of content/themed_slots.json ("lucky_sevens",
 /// "pharaohs_gold"), with its reels, pay lines, bonus round and panels.
 void BuildLineSlot(Engine& engine, const std::string& machine);
 

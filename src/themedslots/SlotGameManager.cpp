@@ -350,7 +350,8 @@ void SlotGameManager::watchVideo() {
 
 void SlotGameManager::Patternlines(int lineno) {
     const int n = static_cast<int>(alllines.size());
-    if (previouslineNo >= 0 && previouslineNo < n && alllines[static_cast<size_t>(previouslineNo)]) {
+    if (previouslineNo >= 0 && previouslineNo < n &&
+        alllines[static_cast<size_t>(previouslineNo)]) {
         alllines[static_cast<size_t>(previouslineNo)]->SetActive(false);
     }
     if (lineno >= 0 && lineno < n && alllines[static_cast<size_t>(lineno)]) {

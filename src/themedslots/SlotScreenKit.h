@@ -62,8 +62,8 @@ Speakers MakeSpeakers(Engine& engine);
 AudioClipPtr Sound(const char* name);
 
 /// A wide button whose click runs `fn`.
-Button* Action(Node* parent, const std::string& name, int kind, const std::string& label,
-               Vec2 at, Vec2 size, std::function<void()> fn, float fontSize = 24);
+Button* Action(Node* parent, const std::string& name, int kind, const std::string& label, Vec2 at,
+               Vec2 size, std::function<void()> fn, float fontSize = 24);
 
 } // namespace slotkit_ui
 } // namespace gild
