@@ -2,6 +2,7 @@
 // the way the simulation plays them (free spins counted as spins), on one thread and on
 // every thread, each thread with its own engine and sources.
 
+#include <engine/GameData.h>
 #include <slotkit/SlotConfigLoader.h>
 #include <slotkit/SlotEngine.h>
 
@@ -13,7 +14,7 @@ namespace {
 
 Vexa::SlotEngine ClassicMachine(uint32_t seed) {
     Vexa::SlotEngine engine;
-    Vexa::LoadSlotConfig(GILD_CONTENT_DIR "/slotkit/classic.json", engine,
+    Vexa::LoadSlotConfig(gild::GameData::Content("slotkit/classic.json").string(), engine,
                          [](const std::string&) { return true; });
     engine.SeedSources(seed);
     return engine;

@@ -1,6 +1,7 @@
 #include "app/GameRuntime.h"
 
 #include "app/SceneTable.h"
+#include "engine/GameData.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
 #include "engine/audio/synth/SoundBank.h"
@@ -55,6 +56,10 @@ std::unique_ptr<GameRuntime> GameRuntime::Open(const RuntimeDef& def, std::strin
     const std::string logFile =
         def.logFile.empty() ? (rt->dataDir_ / "gildmere.log").string() : def.logFile;
     Log::Init(logFile, def.logToStderr);
+    if (!GameData::Locate(def.assetsDir, error)) {
+        exitCode = 2;
+        return nullptr;
+    }
 
     std::string lockError;
     auto lock = InstanceLock::Acquire(rt->dataDir_, &lockError);
@@ -80,7 +85,7 @@ std::unique_ptr<GameRuntime> GameRuntime::Open(const RuntimeDef& def, std::strin
     rt->committer_ = std::make_unique<PrefsCommitter>(*rt->store_);
     RendererDef view;
     view.headless = def.headless;
-    view.iconPath = (Resources::AssetsDir() / "ui" / "coin.png").string();
+    view.iconPath = GameData::Asset("ui/coin.png").string();
     rt->presentation_ = std::make_unique<Presentation>(*rt->engine_, view);
     // Saved state is committed after everything else of the frame.
     rt->engine_->AddSystem(rt->committer_.get());

@@ -18,6 +18,7 @@ class PrefStore;
 
 struct RuntimeDef {
     std::string dataDir;          // empty: the user's data directory
+    std::string assetsDir;        // empty: the game data folder is looked for (GameData.h)
     std::optional<uint32_t> seed; // none: from the clock
     std::string logFile;          // empty: gildmere.log in the data directory
     bool logToStderr = true;
@@ -27,7 +28,8 @@ struct RuntimeDef {
 class GameRuntime {
 public:
     /// Sets everything up. On failure returns nullptr with a one-line `error` and the
-    /// process exit code to use (2: unusable data directory, 3: already running there).
+    /// process exit code to use (2: unusable data directory or no game data, 3: already running
+    /// there).
     static std::unique_ptr<GameRuntime> Open(const RuntimeDef& def, std::string& error,
                                              int& exitCode);
     ~GameRuntime();

@@ -1,8 +1,10 @@
 #pragma once
 // The command line of the game executable.
 //
-//   gildmere [--data-dir DIR] [--seed N] [--scene INDEX|NAME] [--headless] [--fixed-dt S]
+//   gildmere [--data-dir DIR] [--assets-dir DIR] [--seed N] [--scene INDEX|NAME] [--headless]
+//   [--fixed-dt S]
 //            [--fast] [--quit-after S] [--log-file F] [--stats] [--script FILE] [--list-nodes]
+//            [--help] [--version]
 
 #include <cstdint>
 #include <optional>
@@ -11,8 +13,15 @@
 
 namespace gild {
 
+/// Bounds of the numeric options; values outside (and NaN or infinities) are refused with
+/// exit code 2.
+inline constexpr double kMinFixedDt = 0.0001;  ///< --fixed-dt: seconds a frame, at least
+inline constexpr double kMaxFixedDt = 1.0;     ///< --fixed-dt: seconds a frame, at most
+inline constexpr double kMaxQuitAfter = 1.0e6; ///< --quit-after: game seconds, at most
+
 struct Options {
     std::string dataDir;             // empty: $XDG_DATA_HOME/gildmere (~/.local/share/gildmere)
+    std::string assetsDir;           // empty: looked for (engine/GameData.h)
     std::optional<uint32_t> seed;    // none: seeded from the clock
     std::string scene;               // empty: scene 0
     bool headless = false;           // no window and no audio device
@@ -26,7 +35,7 @@ struct Options {
 };
 
 /// What parsing the command line gave: options to run with, or an exit (help printed,
-/// or a one-line error for bad options) with its code.
+/// --version printed, or a one-line error for bad options) with its code.
 struct ParseExit {
     int code;
     std::string message; // printed by the caller; empty for --help

@@ -11,8 +11,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
-#include <charconv>
-
 namespace gild {
 namespace {
 
@@ -33,9 +31,29 @@ Step Frames(int n) {
 }
 
 bool ParseFloat(const std::string& s, float& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc{} && p == end && !s.empty();
+    return ParseScriptFloat(s, out);
+}
+
+// Read-time checks of the commands that take numbers or a truth value.
+std::string TapCheck(const Args& a) {
+    float x = 0, y = 0;
+    return ParseFloat(a[0], x) && ParseFloat(a[1], y)
+               ? std::string{}
+               : "tap needs two numbers, not '" + a[0] + " " + a[1] + "'";
+}
+std::string DragCheck(const Args& a) {
+    float dx = 0, dy = 0;
+    if (a.size() == 2) {
+        return "drag takes a node, or a node and DX DY";
+    }
+    return a.size() == 1 || (ParseFloat(a[1], dx) && ParseFloat(a[2], dy))
+               ? std::string{}
+               : "drag needs DX DY numbers, not '" + a[1] + " " + a[2] + "'";
+}
+std::string TruthCheck(const Args& a) {
+    return a[1] == "true" || a[1] == "false"
+               ? std::string{}
+               : "expect-active takes true or false, not '" + a[1] + "'";
 }
 
 std::string Shown(Node* n) {
@@ -122,30 +140,36 @@ void AddPlayCommands(ScriptRunner& runner, Engine& engine, Presentation& present
         input.QueuePointer(p, Input::PointerAction::Up);
         return Frames(3);
     });
-    runner.Add("tap", 2, 2, [&input](const Args& a) {
-        float x = 0, y = 0;
-        if (!ParseFloat(a[0], x) || !ParseFloat(a[1], y)) {
-            return Fail("tap needs two numbers, not '" + a[0] + " " + a[1] + "'");
-        }
-        input.QueuePointer({x, y}, Input::PointerAction::Move);
-        input.QueuePointer({x, y}, Input::PointerAction::Down);
-        input.QueuePointer({x, y}, Input::PointerAction::Up);
-        return Frames(3);
-    });
-    runner.Add("drag", 1, 3, [&engine, &input, &ui](const Args& a) {
-        Node* n = NodeAtPath(engine, a[0]);
-        if (!n || !n->activeInHierarchy()) {
-            return Fail("drag " + a[0] + ": " + (n ? "the node is hidden" : "no such node"));
-        }
-        float dx = 0, dy = -150;
-        if (a.size() == 3 && (!ParseFloat(a[1], dx) || !ParseFloat(a[2], dy))) {
-            return Fail("drag needs DX DY numbers");
-        }
-        ui.LayoutAll();
-        constexpr int kSteps = 6;
-        QueueDrag(input, CanvasCentreOf(n), {dx, dy}, kSteps);
-        return Frames(kSteps + 4);
-    });
+    runner.Add(
+        "tap", 2, 2,
+        [&input](const Args& a) {
+            float x = 0, y = 0;
+            if (!ParseFloat(a[0], x) || !ParseFloat(a[1], y)) {
+                return Fail("tap needs two numbers, not '" + a[0] + " " + a[1] + "'");
+            }
+            input.QueuePointer({x, y}, Input::PointerAction::Move);
+            input.QueuePointer({x, y}, Input::PointerAction::Down);
+            input.QueuePointer({x, y}, Input::PointerAction::Up);
+            return Frames(3);
+        },
+        TapCheck);
+    runner.Add(
+        "drag", 1, 3,
+        [&engine, &input, &ui](const Args& a) {
+            Node* n = NodeAtPath(engine, a[0]);
+            if (!n || !n->activeInHierarchy()) {
+                return Fail("drag " + a[0] + ": " + (n ? "the node is hidden" : "no such node"));
+            }
+            float dx = 0, dy = -150;
+            if (a.size() == 3 && (!ParseFloat(a[1], dx) || !ParseFloat(a[2], dy))) {
+                return Fail("drag needs DX DY numbers");
+            }
+            ui.LayoutAll();
+            constexpr int kSteps = 6;
+            QueueDrag(input, CanvasCentreOf(n), {dx, dy}, kSteps);
+            return Frames(kSteps + 4);
+        },
+        DragCheck);
     runner.Add("key", 1, 1, [&input](const Args& a) {
         input.QueueKey(a[0], true);
         input.QueueKey(a[0], false);
@@ -166,18 +190,21 @@ void AddPlayCommands(ScriptRunner& runner, Engine& engine, Presentation& present
         }
         return Fail("expect-text " + a[0] + ": wanted \"" + a[1] + "\", found \"" + shown + "\"");
     });
-    runner.Add("expect-active", 2, 2, [&engine](const Args& a) {
-        if (a[1] != "true" && a[1] != "false") {
-            return Fail("expect-active takes true or false, not '" + a[1] + "'");
-        }
-        Node* n = NodeAtPath(engine, a[0]);
-        const bool active = n && n->activeInHierarchy();
-        if (active == (a[1] == "true")) {
-            return Step{};
-        }
-        return Fail("expect-active " + a[0] + ": wanted " + a[1] + ", found " +
-                    (n ? (active ? "true" : "false") : "no such node"));
-    });
+    runner.Add(
+        "expect-active", 2, 2,
+        [&engine](const Args& a) {
+            if (a[1] != "true" && a[1] != "false") {
+                return Fail("expect-active takes true or false, not '" + a[1] + "'");
+            }
+            Node* n = NodeAtPath(engine, a[0]);
+            const bool active = n && n->activeInHierarchy();
+            if (active == (a[1] == "true")) {
+                return Step{};
+            }
+            return Fail("expect-active " + a[0] + ": wanted " + a[1] + ", found " +
+                        (n ? (active ? "true" : "false") : "no such node"));
+        },
+        TruthCheck);
     runner.Add("shot", 1, 1, [&presentation](const Args& a) {
         presentation.renderer().RequestScreenshot(a[0]);
         return Frames(1);

@@ -3,31 +3,62 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/Prefs.h"
+#include "platform/PrefsValue.h"
 #include "shell/DateText.h"
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <string_view>
+#include <type_traits>
 
 namespace gild {
 namespace {
 
+constexpr double kMaxWaitSeconds = 86400;       // a day of real time
+constexpr double kMaxClockOffsetSeconds = 1e10; // about 317 years either way
+
+template <typename T>
+bool ParseWhole(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    T v{};
+    auto [p, ec] = std::from_chars(s.data(), end, v);
+    if (ec != std::errc{} || p != end || s.empty()) {
+        return false;
+    }
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
+    out = v;
+    return true;
+}
+
 bool ParseInt(const std::string& s, int32_t& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc{} && p == end && !s.empty();
+    return ParseWhole(s, out);
 }
-
 bool ParseFloat(const std::string& s, float& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc{} && p == end && !s.empty();
+    return ParseWhole(s, out);
+}
+bool ParseDouble(const std::string& s, double& out) {
+    return ParseWhole(s, out);
 }
 
-bool ParseDouble(const std::string& s, double& out) {
+// An optional '-' and digits: a script means an integer there.
+bool LooksWhole(const std::string& s) {
+    const size_t from = !s.empty() && s[0] == '-' ? 1 : 0;
+    return s.size() > from && s.find_first_not_of("0123456789", from) == std::string::npos;
+}
+
+// A number as a plain script writes it ("12.5", "-3.0e2"): has a '.', parses as a double.
+bool LooksDecimal(const std::string& s) {
+    double d = 0;
     const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc{} && p == end && !s.empty();
+    auto [p, ec] = std::from_chars(s.data(), end, d);
+    return s.find('.') != std::string::npos && p == end &&
+           (ec == std::errc{} || ec == std::errc::result_out_of_range);
 }
 
 ScriptRunner::Step Fail(std::string message) {
@@ -108,29 +139,73 @@ bool Matches(const StoredValue& v, const std::string& wanted) {
     return false;
 }
 
-void StorePref(const std::string& key, const std::string& value) {
-    auto forced = [&](const char* prefix) {
-        return value.rfind(prefix, 0) == 0 ? value.substr(std::char_traits<char>::length(prefix))
-                                           : std::string{};
+// The kind and value set-pref stores for VALUE; an error text when VALUE says a number of a
+// kind it does not fit ("int:abc", "99999999999", "1.0e99").
+std::variant<PrefsValue, std::string> PrefOf(const std::string& value) {
+    auto after = [&](const char* prefix) -> std::optional<std::string> {
+        if (value.rfind(prefix, 0) != 0) {
+            return std::nullopt;
+        }
+        return value.substr(std::char_traits<char>::length(prefix));
     };
     int32_t i = 0;
     float f = 0;
-    if (value.rfind("text:", 0) == 0) {
-        Prefs::SetString(key, forced("text:"));
-    } else if (value.rfind("int:", 0) == 0 && ParseInt(forced("int:"), i)) {
-        Prefs::SetInt(key, i);
-    } else if (value.rfind("float:", 0) == 0 && ParseFloat(forced("float:"), f)) {
-        Prefs::SetFloat(key, f);
-    } else if (ParseInt(value, i)) {
-        Prefs::SetInt(key, i);
-    } else if (value.find('.') != std::string::npos && ParseFloat(value, f)) {
-        Prefs::SetFloat(key, f);
+    if (auto text = after("text:")) {
+        return PrefsValue{*text};
+    }
+    if (auto forced = after("int:")) {
+        if (ParseInt(*forced, i)) {
+            return PrefsValue{i};
+        }
+        return "int:" + *forced + " is not a whole number from -2147483648 to 2147483647";
+    }
+    if (auto forced = after("float:")) {
+        if (ParseFloat(*forced, f)) {
+            return PrefsValue{f};
+        }
+        return "float:" + *forced + " is not a finite float";
+    }
+    if (LooksWhole(value)) {
+        if (ParseInt(value, i)) {
+            return PrefsValue{i};
+        }
+        return value + " does not fit an integer (-2147483648 to 2147483647); write text:" + value +
+               " for a text";
+    }
+    if (LooksDecimal(value)) {
+        if (ParseFloat(value, f)) {
+            return PrefsValue{f};
+        }
+        return value + " does not fit a float; write text:" + value + " for a text";
+    }
+    return PrefsValue{value};
+}
+
+void StorePref(const std::string& key, const PrefsValue& value) {
+    if (const auto* i = std::get_if<int32_t>(&value)) {
+        Prefs::SetInt(key, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+        Prefs::SetFloat(key, *f);
     } else {
-        Prefs::SetString(key, value);
+        Prefs::SetString(key, std::get<std::string>(value));
     }
 }
 
+std::string NumberError(const std::string& verb, const std::string& arg, const char* what) {
+    return verb + " needs " + what + ", not '" + arg + "'";
+}
+
 } // namespace
+
+bool ParseScriptInt(const std::string& text, int32_t& out) {
+    return ParseInt(text, out);
+}
+bool ParseScriptFloat(const std::string& text, float& out) {
+    return ParseFloat(text, out);
+}
+bool ParseScriptDouble(const std::string& text, double& out) {
+    return ParseDouble(text, out);
+}
 
 bool SplitScriptLine(const std::string& text, std::vector<std::string>& words, std::string& error) {
     words.clear();
@@ -176,27 +251,47 @@ ScriptRunner::ScriptRunner(Engine& engine, std::string fileName)
     AddBuiltins();
 }
 
-void ScriptRunner::Add(const std::string& verb, int minArgs, int maxArgs, Handler handler) {
-    commands_[verb] = Entry{minArgs, maxArgs, std::move(handler)};
+void ScriptRunner::Add(const std::string& verb, int minArgs, int maxArgs, Handler handler,
+                       Check check) {
+    commands_[verb] = Entry{minArgs, maxArgs, std::move(handler), std::move(check)};
 }
 
 void ScriptRunner::AddBuiltins() {
-    Add("wait", 1, 1, [](const std::vector<std::string>& a) {
-        Step s;
-        if (!ParseDouble(a[0], s.seconds) || s.seconds < 0) {
-            return Fail("wait needs a number of seconds, not '" + a[0] + "'");
-        }
-        return s;
-    });
-    Add("frames", 1, 1, [](const std::vector<std::string>& a) {
-        Step s;
-        int32_t n = 0;
-        if (!ParseInt(a[0], n) || n < 0) {
-            return Fail("frames needs a count, not '" + a[0] + "'");
-        }
-        s.frames = n;
-        return s;
-    });
+    auto seconds = [](const std::string& arg, double& out) {
+        return ParseDouble(arg, out) && out >= 0 && out <= kMaxWaitSeconds;
+    };
+    auto count = [](const std::string& arg, int32_t& out) {
+        return ParseInt(arg, out) && out >= 0;
+    };
+    Add(
+        "wait", 1, 1,
+        [seconds](const std::vector<std::string>& a) {
+            Step s;
+            if (!seconds(a[0], s.seconds)) {
+                return Fail(NumberError("wait", a[0], "a number of seconds from 0 to 86400"));
+            }
+            return s;
+        },
+        [seconds](const std::vector<std::string>& a) {
+            double s = 0;
+            return seconds(a[0], s)
+                       ? std::string{}
+                       : NumberError("wait", a[0], "a number of seconds from 0 to 86400");
+        });
+    Add(
+        "frames", 1, 1,
+        [count](const std::vector<std::string>& a) {
+            Step s;
+            if (!count(a[0], s.frames)) {
+                return Fail(NumberError("frames", a[0], "a count from 0 to 2147483647"));
+            }
+            return s;
+        },
+        [count](const std::vector<std::string>& a) {
+            int32_t n = 0;
+            return count(a[0], n) ? std::string{}
+                                  : NumberError("frames", a[0], "a count from 0 to 2147483647");
+        });
     Add("expect-pref", 2, 2, [](const std::vector<std::string>& a) {
         const StoredValue v = ReadStored(a[0]);
         if (Matches(v, a[1])) {
@@ -214,20 +309,43 @@ void ScriptRunner::AddBuiltins() {
         return Fail("expect-scene: wanted " + a[0] + ", found " + std::to_string(s.index) + " (" +
                     s.name + ")");
     });
-    Add("set-pref", 2, 2, [](const std::vector<std::string>& a) {
-        StorePref(a[0], a[1]);
-        return Step{};
-    });
+    Add(
+        "set-pref", 2, 2,
+        [](const std::vector<std::string>& a) {
+            auto value = PrefOf(a[1]);
+            if (const auto* why = std::get_if<std::string>(&value)) {
+                return Fail("set-pref " + a[0] + ": " + *why);
+            }
+            StorePref(a[0], std::get<PrefsValue>(value));
+            return Step{};
+        },
+        [](const std::vector<std::string>& a) {
+            auto value = PrefOf(a[1]);
+            const auto* why = std::get_if<std::string>(&value);
+            return why ? "set-pref " + a[0] + ": " + *why : std::string{};
+        });
     // Moves the game's date clock: "clock-offset 7200" plays as if two hours had passed
     // (away coins, cooldowns, daily rewards), from this command on.
-    Add("clock-offset", 1, 1, [](const std::vector<std::string>& a) {
-        double secondsAhead = 0;
-        if (!ParseDouble(a[0], secondsAhead) || std::abs(secondsAhead) > 1e10) {
-            return Fail("clock-offset needs a number of seconds, not '" + a[0] + "'");
-        }
-        GameClock::SetOffset(std::chrono::seconds{static_cast<int64_t>(secondsAhead)});
-        return Step{};
-    });
+    auto offset = [](const std::string& arg, double& out) {
+        return ParseDouble(arg, out) && std::abs(out) <= kMaxClockOffsetSeconds;
+    };
+    Add(
+        "clock-offset", 1, 1,
+        [offset](const std::vector<std::string>& a) {
+            double secondsAhead = 0;
+            if (!offset(a[0], secondsAhead)) {
+                return Fail(
+                    NumberError("clock-offset", a[0], "a number of seconds (at most 1e10)"));
+            }
+            GameClock::SetOffset(std::chrono::seconds{static_cast<int64_t>(secondsAhead)});
+            return Step{};
+        },
+        [offset](const std::vector<std::string>& a) {
+            double s = 0;
+            return offset(a[0], s)
+                       ? std::string{}
+                       : NumberError("clock-offset", a[0], "a number of seconds (at most 1e10)");
+        });
     Add("quit", 0, 0, [](const std::vector<std::string>&) {
         Step s;
         s.kind = Step::Quit;
@@ -237,7 +355,9 @@ void ScriptRunner::AddBuiltins() {
 
 bool ScriptRunner::Load(const std::string& text, std::string& error) {
     script_.clear();
-    std::istringstream in(text);
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.rfind(kByteOrderMark, 0) == 0 ? text.substr(kByteOrderMark.size())
+                                                             : text);
     std::string raw;
     int lineNo = 0;
     bool pastStartup = false;
@@ -268,6 +388,12 @@ bool ScriptRunner::Load(const std::string& text, std::string& error) {
                          : std::string{}) +
                     " arguments, not " + std::to_string(n);
             return false;
+        }
+        if (it->second.check) {
+            if (std::string refused = it->second.check(cmd.args); !refused.empty()) {
+                error = fileName_ + ":" + std::to_string(lineNo) + ": " + refused;
+                return false;
+            }
         }
         if (cmd.verb == "set-pref" && pastStartup) {
             error = fileName_ + ":" + std::to_string(lineNo) +

@@ -5,16 +5,21 @@
 // separated by spaces; an argument with spaces goes in double quotes ("Play now"), where
 // \" and \\ stand for a quote and a backslash. Commands run between frames, in order:
 //
-//   wait S                 run frames for S seconds of real time
-//   frames N               run N frames
+//   wait S                 run frames for S seconds of real time (0 to 86400)
+//   frames N               run N frames (0 to 2147483647)
 //   expect-pref KEY VALUE  the stored value of KEY equals VALUE (integer, float or text)
 //   expect-scene NAME|INDEX
 //   set-pref KEY VALUE     store before the first scene is built (leading lines only);
 //                          VALUE is an integer, a float (has a '.'), or else a text;
-//                          int:V, float:V and text:V force the kind
+//                          int:V, float:V and text:V force the kind; an integer or a
+//                          float that does not fit its kind is an error
 //   clock-offset S         the game's date clock runs S seconds ahead of the wall clock
+//                          (at most 1e10 either way)
 //   quit                   end the run (also the end of the script)
 //
+// A UTF-8 byte-order mark at the start of the file is skipped. Arguments are checked when
+// the script is read: a bad number (NaN, infinite, out of range, not a number) stops the
+// run before it starts, with "file:line: ...", exit code 2.
 // Other systems add their own commands (click, key, shot ...) with ScriptRunner::Add.
 // A failed check prints the line, the wanted and the actual value; the run exits with 1.
 
@@ -37,6 +42,12 @@ struct ScriptCommand {
 /// Splits one line into words; false (and `error`) on an unclosed quote.
 bool SplitScriptLine(const std::string& text, std::vector<std::string>& words, std::string& error);
 
+/// The whole of `text` as a number of its type: false for anything else, for values outside
+/// the type, and (floats) for NaN and infinities.
+bool ParseScriptInt(const std::string& text, int32_t& out);
+bool ParseScriptFloat(const std::string& text, float& out);
+bool ParseScriptDouble(const std::string& text, double& out);
+
 class ScriptRunner {
 public:
     /// What a command did.
@@ -47,14 +58,19 @@ public:
         double seconds = 0;  // real seconds to run before the next command
     };
     using Handler = std::function<Step(const std::vector<std::string>& args)>;
+    /// Checks a command's arguments when the script is read: the error ("wait needs ..."),
+    /// or an empty text when they are fine.
+    using Check = std::function<std::string(const std::vector<std::string>& args)>;
 
     ScriptRunner(Engine& engine, std::string fileName);
 
-    /// Adds a command: `minArgs`..`maxArgs` arguments. Replaces a command of that name.
-    void Add(const std::string& verb, int minArgs, int maxArgs, Handler handler);
+    /// Adds a command: `minArgs`..`maxArgs` arguments, checked by `check` (when given) as
+    /// the script is read. Replaces a command of that name.
+    void Add(const std::string& verb, int minArgs, int maxArgs, Handler handler, Check check = {});
 
     /// Reads the script. False with a one-line error ("file:line: ...") for an unknown
-    /// command, a wrong number of arguments, a misplaced set-pref or an unreadable file.
+    /// command, a wrong number of arguments, arguments its check refuses, a misplaced
+    /// set-pref or an unreadable file.
     bool Load(const std::string& text, std::string& error);
 
     /// Runs the leading set-pref lines. Call before the first scene is built.
@@ -72,6 +88,7 @@ private:
         int minArgs;
         int maxArgs;
         Handler handler;
+        Check check;
     };
     void AddBuiltins();
 

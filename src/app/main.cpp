@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     int code = 0;
     RuntimeDef rd;
     rd.dataDir = o.dataDir;
+    rd.assetsDir = o.assetsDir;
     rd.seed = o.seed;
     rd.logFile = o.logFile;
     rd.headless = o.headless;

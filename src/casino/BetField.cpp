@@ -7,15 +7,36 @@
 namespace gild {
 
 void BetField::Minus() {
-    const int v = Read().value_or(rules_.lowest);
-    Set(std::max(rules_.lowest, v - rules_.step));
+    const std::optional<int> v = Read();
+    if (!v) {
+        return;
+    }
+    // Widened so no typed number can overflow on the way to the limit.
+    const long long down = static_cast<long long>(*v) - rules_.step;
+    Set(static_cast<int>(std::max<long long>(down, rules_.lowest)));
 }
 
 void BetField::Plus() {
-    const int v = Read().value_or(rules_.lowest);
-    // Widened so a huge typed number cannot overflow on the way to the clamp.
-    const long long up = static_cast<long long>(v) + rules_.step;
+    const std::optional<int> v = Read();
+    if (!v) {
+        return;
+    }
+    const long long up = static_cast<long long>(*v) + rules_.step;
     Set(static_cast<int>(std::clamp<long long>(up, rules_.lowest, rules_.highest)));
+}
+
+bool BetField::Quick(int bet, const std::function<bool()>& start) {
+    const std::string text = field_ ? field_->text() : std::string();
+    const int selection = selection_;
+    Set(bet);
+    if (start()) {
+        return true;
+    }
+    if (field_) {
+        field_->SetText(text);
+    }
+    selection_ = selection;
+    return false;
 }
 
 void BetField::Reset() {

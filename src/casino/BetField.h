@@ -5,6 +5,7 @@
 
 #include "casino/BetRules.h"
 
+#include <functional>
 #include <optional>
 
 namespace gild {
@@ -21,11 +22,14 @@ public:
     void Gold100() { Set(rules_.gold100); }
     void Gold200() { Set(rules_.gold200); }
     void Gold300() { Set(rules_.gold300); }
-    /// One step down, not below the lowest bet. A field without a number counts as the
-    /// lowest bet.
+    /// One step down, not below the lowest bet. A field without a number is left as it is.
     void Minus();
-    /// One step up, not above the highest bet.
+    /// One step up, not above the highest bet. A field without a number is left as it is.
     void Plus();
+    /// A quick bet: writes `bet` into the field and the selection and runs `start` (the
+    /// game's round start). When the round is refused, the field and the selection go back
+    /// to what they held. Returns what `start` returned.
+    bool Quick(int bet, const std::function<bool()>& start);
     /// The reset: the reset bet into the field (and the selection, where the rules say so).
     void Reset();
     /// Writes `bet` into the field and the selection.

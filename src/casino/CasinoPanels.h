@@ -4,6 +4,9 @@
 
 #include "casino/CasinoUi.h"
 
+#include <functional>
+#include <vector>
+
 namespace gild {
 
 class Engine;
@@ -16,6 +19,11 @@ class SoundManager;
 /// Fills the hub's per-game labels from a panel's header and wires its back and sound
 /// buttons (game 1 to 4).
 void WireHeader(GameManager& hub, SoundManager& sound, int game, const casino_ui::Header& h);
+
+/// Lets the back key close game `game`'s result `screens` with `close` (the result's own
+/// Continue) when one of them shows.
+void WireResultCloser(GameManager& hub, int game, std::vector<Node*> screens,
+                      std::function<void()> close);
 
 /// The colour wheel in the world: the turning wheel with its named segments, its rim, hub
 /// and the needle. Returned hidden; the wheel's panel shows it while it is open.

@@ -99,8 +99,7 @@ MenuManager* HubMenu(Node* canvas, GameManager& hub) {
     amount->bestFit = true;
     MenuManager* mm = menu->Add<MenuManager>();
     mm->amountext = amount;
-    Button* plus =
-        IconButton(&card->node(), "Shop", "plus", {118, 0}, [mm] { mm->shopOnOff(true); });
+    Button* plus = IconButton(&card->node(), "Shop", "plus", {118, 0}, [&hub] { hub.GotoShop(); });
     plus->node().localScale = {0.8f, 0.8f, 1};
     hub.Menu = menu;
     return mm;

@@ -54,8 +54,9 @@ Text* ValueCard(Node* parent, const std::string& name, const std::string& icon, 
     Image* card = ui::Image(parent, name, Art("card"), at, {width, 60}, true);
     ui::Image(&card->node(), "Icon", Art(icon), {-width / 2 + 30, 0}, {44, 44})->raycastTarget =
         false;
-    Text* value = Label(&card->node(), "Value", "0", {22, 1}, {width - 80, 40}, 24, color, true);
+    Text* value = Label(&card->node(), "Value", "0", {24, 1}, {width - 66, 40}, 24, color, true);
     value->hAlign = HAlign::Left;
+    value->wrap = false; // a big number shrinks to fit, never breaks over two lines
     value->bestFit = true;
     return value;
 }
@@ -128,6 +129,16 @@ void QuickBetRow(Node* parent, float y, float width, float spacing, float fontSi
         ActionButton(parent, bets[i].name, "purple", {x, y}, {width, 60}, bets[i].label,
                      bets[i].action, fontSize);
     }
+}
+
+Text* WinAmountRow(Node* dialog, float y) {
+    ui::Image(dialog, "Coin", Art("coin"), {-150, y}, {64, 64})->raycastTarget = false;
+    // Starts clear of the coin's right edge (-118) and shrinks to fit a big win.
+    Text* amount = Label(dialog, "Amount", "0", {45, y}, {300, 60}, 44, kGold, true);
+    amount->hAlign = HAlign::Left;
+    amount->wrap = false;
+    amount->bestFit = true;
+    return amount;
 }
 
 Node* Dialog(Node* parent, const std::string& name, Vec2 at, Vec2 size, const std::string& title,

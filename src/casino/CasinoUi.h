@@ -79,6 +79,9 @@ struct QuickBet {
 void QuickBetRow(Node* parent, float y, float width, float spacing, float fontSize,
                  const QuickBet (&bets)[4]);
 
+/// A win screen's coin and amount on one row at height `y`; returns the amount's text.
+Text* WinAmountRow(Node* dialog, float y);
+
 /// A dimmed full-screen layer with a dialog in it; returns the dialog's node.
 Node* Dialog(Node* parent, const std::string& name, Vec2 at, Vec2 size, const std::string& title,
              bool dim);

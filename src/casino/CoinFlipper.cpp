@@ -61,17 +61,17 @@ void CoinFlipper::ResetGame() {
     Bet().SetFieldText(BetRules::ForGame(2).resetBet);
 }
 
-void CoinFlipper::FlipCoin() {
+bool CoinFlipper::FlipCoin() {
     GameManager* hub = GameManager::instance;
     if (flipping_ || !hub) {
-        return;
+        return false;
     }
     const BetRules& rules = BetRules::ForGame(2);
     const std::optional<int> bet = Bet().Read();
     const RoundCheck check = CheckRound(rules, bet, CasinoWallet::Balance());
     if (check != RoundCheck::Start) {
         hub->RefuseRound(check, rules);
-        return;
+        return false;
     }
     CoinsSelected = *bet;
     flipping_ = true;
@@ -94,6 +94,7 @@ void CoinFlipper::FlipCoin() {
     if (SoundManager::instance) {
         SoundManager::instance->Game2CoinSound();
     }
+    return true;
 }
 
 void CoinFlipper::StopCoin() {
@@ -131,8 +132,7 @@ void CoinFlipper::AutoBet() {
     if (flipping_) {
         return;
     }
-    Bet().Set(BetRules::ForGame(2).quickBet);
-    FlipCoin();
+    Bet().Quick(BetRules::ForGame(2).quickBet, [this] { return FlipCoin(); });
 }
 
 void CoinFlipper::OnPointerDrag(const PointerEvent& e) {

@@ -28,8 +28,8 @@ public:
 
     void HeadOrTailSelect(int temp);
     /// The flip: refused while the coin spins, with the shop pop-up when the balance does
-    /// not cover the bet.
-    void FlipCoin();
+    /// not cover the bet. True when the coin went up.
+    bool FlipCoin();
     void StopCoin();
     /// After a result: the buttons come back.
     void CloseResult();

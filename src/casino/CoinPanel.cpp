@@ -86,9 +86,7 @@ void BetControls(Node* panel, Game2Manager* manager, CoinFlipper* coin) {
 
 void Results(Node* table, Game2Manager* manager, CoinFlipper* coin) {
     Node* win = Dialog(table, "WinScreen", {0, -10}, {480, 320}, "You win!", false);
-    ui::Image(win, "Coin", Art("coin"), {-110, 40}, {64, 64})->raycastTarget = false;
-    manager->scoretext = Label(win, "Amount", "0", {40, 40}, {260, 60}, 44, kGold, true);
-    manager->scoretext->hAlign = HAlign::Left;
+    manager->scoretext = WinAmountRow(win, 40);
     Label(win, "Line", "A right call pays twice the bet", {0, -30}, {420, 30}, 20, kCream);
     ActionButton(win, "Continue", "gold", {0, -104}, {240, 68}, "Continue",
                  [coin] { coin->CloseResult(); });
@@ -135,6 +133,7 @@ Node* BuildCoinPanel(Node* canvas, GameManager& hub, SoundManager& sound) {
     BetControls(buttons, manager, coin);
     coin->BttnsPanel = buttons;
     Results(table, manager, coin);
+    WireResultCloser(hub, 2, {manager->goldScrn, coin->losescr}, [coin] { coin->CloseResult(); });
     RoundCard* card = RoundCardOn(table, "In the air…", Art("casino/coin_head"),
                                   {buttons, manager->goldScrn, coin->losescr}, {});
     card->describe = [coin, card] {

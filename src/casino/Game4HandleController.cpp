@@ -21,7 +21,7 @@ void Game4HandleController::OnDestroy() {
 
 bool Game4HandleController::CallLuckySpin() {
     Game4Spinner* spinner = Game4Spinner::instance;
-    if (!spinner || spinner->running()) {
+    if (!spinner || spinner->running() || spinner->resultShowing()) {
         return false;
     }
     spinner->RaiseHandle(false);

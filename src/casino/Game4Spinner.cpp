@@ -13,9 +13,10 @@
 namespace gild {
 
 Game4Spinner* Game4Spinner::instance = nullptr;
+// Three different symbols before the first pull: a resting machine never reads as a win.
 int Game4Spinner::holder1ImageIndex = 0;
-int Game4Spinner::holder2ImageIndex = 0;
-int Game4Spinner::holder3ImageIndex = 0;
+int Game4Spinner::holder2ImageIndex = 1;
+int Game4Spinner::holder3ImageIndex = 2;
 std::string Game4Spinner::num1, Game4Spinner::num2, Game4Spinner::num3;
 
 namespace {
@@ -25,12 +26,6 @@ void Show(Node* n, bool on) {
     if (n) {
         n->SetActive(on);
     }
-}
-
-int& StopIndex(int reel) {
-    return reel == 0
-               ? Game4Spinner::holder1ImageIndex
-               : (reel == 1 ? Game4Spinner::holder2ImageIndex : Game4Spinner::holder3ImageIndex);
 }
 
 std::string& StopName(int reel) {
@@ -55,6 +50,10 @@ BetField Game4Spinner::Bet() {
     return BetField(BetRules::ForGame(4), field, CoinsSelected);
 }
 
+int& Game4Spinner::StopIndex(int reel) {
+    return reel == 0 ? holder1ImageIndex : (reel == 1 ? holder2ImageIndex : holder3ImageIndex);
+}
+
 std::array<Node*, 7>& Game4Spinner::Holder(int reel) {
     return reel == 0 ? ImagesHolder1 : (reel == 1 ? ImagesHolder2 : ImagesHolder3);
 }
@@ -64,9 +63,15 @@ void Game4Spinner::RaiseHandle(bool up) {
     Show(handleDown, !up);
 }
 
+bool Game4Spinner::resultShowing() const {
+    const Game4Manager* manager = Game4Manager::instance;
+    return manager && ((manager->goldScrn && manager->goldScrn->activeSelf()) ||
+                       (manager->losescr && manager->losescr->activeSelf()));
+}
+
 bool Game4Spinner::LuckySpinner() {
     GameManager* hub = GameManager::instance;
-    if (running() || !hub) {
+    if (running() || resultShowing() || !hub) {
         return false;
     }
     const BetRules& rules = BetRules::ForGame(4);
@@ -150,10 +155,9 @@ void Game4Spinner::AutoBet() {
     if (running()) {
         return;
     }
-    Bet().Set(BetRules::ForGame(4).quickBet);
-    if (Game4HandleController::instance) {
-        Game4HandleController::instance->CallLuckySpin();
-    }
+    Bet().Quick(BetRules::ForGame(4).quickBet, [] {
+        return Game4HandleController::instance && Game4HandleController::instance->CallLuckySpin();
+    });
 }
 
 } // namespace gild

@@ -23,6 +23,8 @@ public:
     /// The symbol each reel stopped on last (0 to 6), and its image's name.
     static int holder1ImageIndex, holder2ImageIndex, holder3ImageIndex;
     static std::string num1, num2, num3;
+    /// The stop of reel 0 to 2 (holder1ImageIndex ...): the symbol it shows at rest.
+    static int& StopIndex(int reel);
 
     /// The symbol images of each reel, by symbol index (the same order on all three).
     std::array<Node*, 7> ImagesHolder1{}, ImagesHolder2{}, ImagesHolder3{};
@@ -50,6 +52,9 @@ public:
     void AutoBet();
 
     bool running() const { return reelsRunning_ > 0; }
+    /// True while the last round's win or lose screen shows: a pull waits until it is
+    /// closed, so a new round never runs under an old result.
+    bool resultShowing() const;
     void RaiseHandle(bool up);
     BetField Bet();
 

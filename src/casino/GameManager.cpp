@@ -123,8 +123,11 @@ void GameManager::BackToGames() {
     }
     Node* nav = panelNav[gameopen - 1];
     if (nav && !nav->activeSelf()) {
-        ShowNotice("Wait for the round to finish");
-        return;
+        const auto& closeResult = resultClosers[gameopen - 1];
+        if (!closeResult || !closeResult()) {
+            ShowNotice("Wait for the round to finish");
+            return;
+        }
     }
     Show(Games[gameopen - 1], false);
     for (Node* n : congratsEffect) {
@@ -182,6 +185,7 @@ void GameManager::GotoShop() {
         return;
     }
     saved::Set(saved::ShowShop, 1);
+    saved::Set(saved::LastScene, 1);
 }
 
 void GameManager::newleve(int l) {

@@ -12,6 +12,7 @@
 #include "engine/Routine.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace gild {
@@ -52,6 +53,9 @@ public:
     /// Each panel's navigation (back button): hidden while that game's round runs, so a
     /// round is never left half-played.
     std::array<Node*, 4> panelNav{};
+    /// Each game's way of closing its result screen: true when one showed and is now
+    /// closed. The back key uses it, so a finished round never blocks the way out.
+    std::array<std::function<bool()>, 4> resultClosers{};
     Node* rewardpanel = nullptr;
     Node* notice = nullptr; // a short message for the player
     Text* noticeText = nullptr;
@@ -64,7 +68,8 @@ public:
     // --- controls -----------------------------------------------------------------------
     /// Opens game check + 1 (check 0 to 3).
     void SelectGame(int check);
-    /// Back from a game panel to the chooser; refused while that game's round runs.
+    /// Back from a game panel to the chooser; refused while that game's round runs. A
+    /// result screen that shows is closed on the way: its round is over.
     void BackToGames();
     /// Closes the colour wheel's result screens; the wheel shows its bet panel again.
     void goldScrnToggle();
@@ -73,7 +78,8 @@ public:
     /// 1 turns the hub's sound on, 2 off; other values do nothing.
     void SoundCaller(int check);
     void ShopPopUpToggle(bool check);
-    /// To the coin shop, through the loading screen.
+    /// To the coin shop (scene 11), through the loading screen; the shop comes back here
+    /// through "LastScene" = 1. Every "+" on a wallet goes there.
     void GotoShop();
     /// Loads scene `l` at once; 0 and 1 (leaving the casino) forget the open game.
     void newleve(int l);

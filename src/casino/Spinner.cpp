@@ -37,6 +37,10 @@ BetField Spinner::Bet() {
 void Spinner::OnWake() {
     // The wheel rests where the last visitor left it: any angle.
     SetAngle(Random::Range(0.0f, 360.0f));
+    // The panel opens on the colour chosen on an earlier visit; the next choice hides it.
+    if (!ColorSelected.empty()) {
+        PreColor = ColorSelected;
+    }
 }
 
 void Spinner::SetAngle(float degrees) {
@@ -133,8 +137,7 @@ void Spinner::AutoBet() {
     if (!resting()) {
         return;
     }
-    Bet().Set(BetRules::ForGame(1).quickBet);
-    Reset();
+    Bet().Quick(BetRules::ForGame(1).quickBet, [this] { return Reset(); });
 }
 
 void Spinner::StartTurning() {

@@ -43,7 +43,7 @@ void Reels(Node* machine, Game4Spinner* spinner) {
                                    Resources::Emoji(kSymbols[s].emoji, 128), {0, 0}, {128, 128});
             img->raycastTarget = false;
             holder[static_cast<size_t>(s)] = &img->node();
-            img->node().SetActive(s == 0);
+            img->node().SetActive(s == Game4Spinner::StopIndex(r));
         }
     }
     ui::Image(machine, "Payline", Art("divider"), {0, 50}, {620, 16}, true)->color =
@@ -109,9 +109,7 @@ void BetControls(Node* table, Game4Manager* manager, Game4Spinner* spinner, Node
 
 void Results(Node* table, Game4Manager* manager, Game4Spinner* spinner) {
     Node* win = Dialog(table, "WinScreen", {0, -10}, {420, 330}, "You win!", false);
-    ui::Image(win, "Coin", Art("coin"), {-100, 46}, {64, 64})->raycastTarget = false;
-    manager->scoretext = Label(win, "Amount", "0", {40, 46}, {240, 60}, 44, kGold, true);
-    manager->scoretext->hAlign = HAlign::Left;
+    manager->scoretext = WinAmountRow(win, 46);
     manager->resultText = Label(win, "Line", "", {0, -26}, {380, 56}, 20, kCream);
     ActionButton(win, "Continue", "gold", {0, -108}, {240, 68}, "Continue",
                  [spinner] { spinner->CloseResult(); });
@@ -150,6 +148,8 @@ Node* BuildSpinnerPanel(Node* canvas, GameManager& hub, SoundManager& sound) {
     spinner->game4panel = bets;
     Handle(panel, spinner, buttons);
     Results(table, manager, spinner);
+    WireResultCloser(hub, 4, {manager->goldScrn, manager->losescr},
+                     [spinner] { spinner->CloseResult(); });
     RoundCardOn(table, "Good luck!", Resources::Emoji("🍀", 150),
                 {bets, buttons, manager->goldScrn, manager->losescr}, [spinner] {
                     return "The reels are turning · bet " + FormatGold(spinner->CoinsSelected);

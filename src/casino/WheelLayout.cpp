@@ -1,6 +1,7 @@
 #include "casino/WheelLayout.h"
 
 #include "casino/BetRules.h"
+#include "engine/GameData.h"
 #include "engine/Log.h"
 
 #include <cmath>
@@ -49,13 +50,6 @@ std::optional<WheelLayout> FromJson(const nlohmann::json& j, std::string& why) {
 
 } // namespace
 
-std::filesystem::path ContentDir() {
-    if (const char* dir = std::getenv("GILD_CONTENT_DIR"); dir && *dir) {
-        return dir;
-    }
-    return GILD_CASINO_CONTENT_DIR;
-}
-
 std::optional<WheelLayout> WheelLayout::Load(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) {
@@ -77,7 +71,7 @@ std::optional<WheelLayout> WheelLayout::Load(const std::filesystem::path& file) 
 
 const WheelLayout& WheelLayout::Get() {
     static const WheelLayout kLayout = [] {
-        auto loaded = Load(ContentDir() / "casino_wheel.json");
+        auto loaded = Load(GameData::Content("casino_wheel.json"));
         return loaded ? *loaded : BuiltIn();
     }();
     return kLayout;

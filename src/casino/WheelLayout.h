@@ -28,7 +28,7 @@ struct WheelLayout {
     /// The layout in a content file; none (with a log line saying why) when the file is
     /// missing, malformed, or its angles do not add up to 360.
     static std::optional<WheelLayout> Load(const std::filesystem::path& file);
-    /// content/casino_wheel.json (GILD_CONTENT_DIR overrides the folder), or, when that
+    /// content/casino_wheel.json of the game's data folder, or, when that
     /// cannot be read, the same layout built in.
     static const WheelLayout& Get();
     /// The built-in copy of the shipped layout.
@@ -48,8 +48,5 @@ bool WinsOn(const std::string& colour, const std::string& segment);
 
 /// What a segment pays per gold of bet: its name as a whole number (0 when it is not one).
 int SegmentMultiplier(const std::string& segment);
-
-/// The folder of the game's content files.
-std::filesystem::path ContentDir();
 
 } // namespace gild

@@ -20,6 +20,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiBuild.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gild {
@@ -190,9 +191,7 @@ Node* BetPanel(Node* table, GameManager& hub, Spinner* spinner, const WheelLayou
 
 void ResultScreens(Node* table, GameManager& hub, NeedleCollider* needle) {
     Node* win = Dialog(table, "WinScreen", {0, -10}, {480, 340}, "You win!", false);
-    ui::Image(win, "Coin", Art("coin"), {-110, 52}, {64, 64})->raycastTarget = false;
-    needle->scoretext = Label(win, "Amount", "0", {40, 52}, {260, 60}, 44, kGold, true);
-    needle->scoretext->hAlign = HAlign::Left;
+    needle->scoretext = WinAmountRow(win, 52);
     needle->resultText = Label(win, "Line", "", {0, -26}, {420, 56}, 20, kCream);
     ActionButton(win, "Continue", "gold", {0, -112}, {240, 68}, "Continue",
                  [&hub] { hub.goldScrnToggle(); });
@@ -231,6 +230,7 @@ Node* BuildWheelPanel(Engine& engine, Node* canvas, GameManager& hub, SoundManag
     spinner->BetSelectionPanel = BetPanel(table, hub, spinner, layout);
     spinner->ColorSelectionPanel = ColourPicker(table, spinner, layout);
     ResultScreens(table, hub, needle);
+    WireResultCloser(hub, 1, {hub.goldScrn, hub.LoseScrn}, [&hub] { hub.goldScrnToggle(); });
     RoundCard* card = RoundCardOn(
         table, "Good luck!", Art("casino/chip"),
         {spinner->BetSelectionPanel, spinner->ColorSelectionPanel, hub.goldScrn, hub.LoseScrn}, {});
@@ -247,6 +247,19 @@ Node* BuildWheelPanel(Engine& engine, Node* canvas, GameManager& hub, SoundManag
     return panel;
 }
 
+void WireResultCloser(GameManager& hub, int game, std::vector<Node*> screens,
+                      std::function<void()> close) {
+    hub.resultClosers[static_cast<size_t>(game - 1)] = [screens = std::move(screens),
+                                                        close = std::move(close)] {
+        const bool showing = std::any_of(screens.begin(), screens.end(),
+                                         [](Node* s) { return s && s->activeSelf(); });
+        if (showing) {
+            close();
+        }
+        return showing;
+    };
+}
+
 void WireHeader(GameManager& hub, SoundManager& sound, int game, const casino_ui::Header& h) {
     const size_t i = static_cast<size_t>(game - 1);
     hub.leveltext[i] = h.level;
@@ -260,7 +273,7 @@ void WireHeader(GameManager& hub, SoundManager& sound, int game, const casino_ui
     GameManager* hubPtr = &hub;
     SoundManager* soundPtr = &sound;
     h.back->onClick.AddListener(h.back, [hubPtr] { hubPtr->BackToGames(); });
-    h.shop->onClick.AddListener(h.shop, [hubPtr] { hubPtr->ShopPopUpToggle(true); });
+    h.shop->onClick.AddListener(h.shop, [hubPtr] { hubPtr->GotoShop(); });
     h.sound->onClick.AddListener(
         h.sound, [hubPtr, soundPtr] { hubPtr->SoundCaller(soundPtr->soundOn() ? 2 : 1); });
 }

@@ -8,6 +8,13 @@ namespace gild {
 struct Clock {
     static constexpr float kFixedDelta = 0.02f;
     static constexpr double kMaxFrameDelta = 1.0 / 3.0;
+    /// A due time counts as reached this close before it. Waits are often given as floats
+    /// (0.1f is 0.10000000149), and frame times add up with rounding: without the slack a
+    /// 0.1 s wait at 0.02 s frames would end one frame late. Far below any frame time.
+    static constexpr double kDueSlack = 1e-5;
+
+    /// True when the game clock has reached `due` (within kDueSlack).
+    bool Reached(double due) const { return now + kDueSlack >= due; }
 
     double now = 0;     // game clock: scaled seconds since start
     double realNow = 0; // unscaled seconds since start

@@ -74,10 +74,10 @@ bool RoutineRunner::WaitOver(const RoutineState& s) const {
         bool operator()(const std::monostate&) const { return true; }
         bool operator()(const detail::WaitNextFrame& w) const { return c.frame > w.afterFrame; }
         bool operator()(const detail::WaitGameTime& w) const {
-            return c.frame > w.afterFrame && c.now >= w.until;
+            return c.frame > w.afterFrame && c.Reached(w.until);
         }
         bool operator()(const detail::WaitRealTime& w) const {
-            return c.frame > w.afterFrame && c.realNow >= w.until;
+            return c.frame > w.afterFrame && c.realNow + Clock::kDueSlack >= w.until;
         }
         bool operator()(const detail::WaitPredicate& w) const { return w.predicate(); }
         bool operator()(const detail::WaitRoutine& w) const {

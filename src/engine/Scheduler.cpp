@@ -1,5 +1,7 @@
 #include "engine/Scheduler.h"
 
+#include "engine/Clock.h"
+
 #include <algorithm>
 
 namespace gild {
@@ -84,7 +86,7 @@ void Scheduler::RunDue(double now, const std::function<bool(const Behaviour*)>& 
     const uint64_t mark = nextSeq_;
     while (!queue_.empty()) {
         const Entry top = queue_.top();
-        if (top.due > now || top.seq >= mark) {
+        if (top.due > now + Clock::kDueSlack || top.seq >= mark) {
             break;
         }
         queue_.pop();

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -38,15 +39,47 @@ std::optional<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& d
             *error = std::move(text);
         }
     };
+    auto refuse = [&](const std::string& file, const std::string& why) {
+        say(fmt::format("cannot take the lock {} ({}); refusing to start, so that two games "
+                        "never write the same saved state",
+                        file, why));
+        return std::nullopt;
+    };
     std::filesystem::path file = dir / kFileName;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // O_NONBLOCK: a FIFO under the lock's name must not hang the start.
+    constexpr int kFlags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+    bool writable = fd >= 0;
     if (fd < 0) {
-        say(fmt::format("cannot create the lock file {} ({}); not guarding against a second "
-                        "instance",
-                        file.string(), std::strerror(errno)));
-        return InstanceLock(std::move(file), -1);
+        const int err = errno;
+        if (err == EACCES || err == EROFS || err == EPERM) {
+            // A lock file that is there but read-only still takes a lock: flock only needs a
+            // descriptor open for reading.
+            fd = ::open(file.c_str(), O_RDONLY | kFlags);
+            if (fd < 0 && errno == ENOENT) {
+                say(fmt::format("cannot create the lock file {} ({}); the folder cannot be "
+                                "written, so neither can a second instance",
+                                file.string(), std::strerror(err)));
+                return InstanceLock(std::move(file), -1);
+            }
+        }
+        if (fd < 0 && (err == ENOENT || err == ENOTDIR)) {
+            say(fmt::format("cannot create the lock file {} ({}); the data folder does not "
+                            "exist and cannot be made, so nothing is written there",
+                            file.string(), std::strerror(err)));
+            return InstanceLock(std::move(file), -1);
+        }
+        if (fd < 0) {
+            return refuse(file.string(),
+                          err == EISDIR ? "it is a folder; remove it" : std::strerror(err));
+        }
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return refuse(file.string(), "it is not a regular file; remove it");
     }
     int rc = 0;
     do {
@@ -61,12 +94,12 @@ std::optional<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& d
             ::close(fd);
             return std::nullopt;
         }
-        say(fmt::format("cannot lock {} ({}); not guarding against a second instance",
-                        file.string(), std::strerror(err)));
         ::close(fd);
-        return InstanceLock(std::move(file), -1);
+        return refuse(file.string(), std::strerror(err));
     }
-    WriteHolder(fd);
+    if (writable) {
+        WriteHolder(fd);
+    }
     return InstanceLock(std::move(file), fd);
 }
 

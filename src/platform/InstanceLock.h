@@ -20,10 +20,14 @@ public:
     /// - Another process holds it: returns nullopt and sets `*error` (when not null) to
     ///   "another Gildmere Casino is already running with data directory <dir> (process
     ///   <pid>)"; the caller refuses to start.
-    /// - The lock file cannot be created or opened (read-only folder, folder that cannot be
-    ///   made): returns a lock that holds nothing (IsHeld() false) and sets `*error` to the
-    ///   reason. Nothing can be written there, so a second instance can do no harm; the
-    ///   preference store will run from memory.
+    /// - Anything else keeps the lock from being taken (the name is a folder or another
+    ///   kind of file, flock fails, an I/O error): nullopt too, and `*error` gives the
+    ///   reason. A lock file that exists but is read-only is locked through a read-only
+    ///   descriptor.
+    /// - Only where nothing can be written at all (the data folder cannot be made, or it is
+    ///   read-only and holds no lock file): returns a lock that holds nothing (IsHeld()
+    ///   false) and sets `*error` to the reason; a second instance can do no harm there, and
+    ///   the preference store runs from memory.
     /// - Otherwise returns a held lock and leaves `*error` alone.
     static std::optional<InstanceLock> Acquire(const std::filesystem::path& dir,
                                                std::string* error);

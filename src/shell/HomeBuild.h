@@ -47,8 +47,9 @@ void BuildComingSoon(HomeBuild& b, Node* canvas);
 void BuildLoginPanel(HomeBuild& b, Node* canvas);
 /// The loading screen shown while a scene changer waits (also used by the launch scene).
 Node* BuildLoadingScreen(Node* parent, const std::string& name, float seconds);
-/// The intro (`VideoObj`) and the splash, each on a canvas of its own above the menu.
+/// The intro (`VideoObj`), on a canvas of its own above everything.
 void BuildIntro(HomeBuild& b);
-void BuildSplash(HomeBuild& b);
+/// The splash, on the menu's canvas: over the menu, under every pop-up built after it.
+void BuildSplash(HomeBuild& b, Node* canvas);
 
 } // namespace gild

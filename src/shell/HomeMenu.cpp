@@ -178,8 +178,10 @@ void BottomBar(HomeBuild& b, Node* canvas) {
     buttons[1]->onClick.AddListener(menu, [menu] { menu->HowToOnOFF(true); });
     buttons[2]->onClick.AddListener(menu, [menu] { menu->AboutUsOnOff(true); });
     // Daily rewards and notifications are panels of their own, built with the rewards.
-    buttons[3]->onClick.AddListener(menu, [menu] { menu->ComingSoonOnOff(true); });
-    buttons[4]->onClick.AddListener(menu, [menu] { menu->ComingSoonOnOff(true); });
+    for (Button* soon : {buttons[3], buttons[4]}) {
+        soon->onClick.AddListener(menu, [menu] { menu->ComingSoonOnOff(true); });
+        SoonBadge(soon, {64, 64});
+    }
     buttons[5]->onClick.AddListener(menu, [] { Application::Quit(); });
 }
 

@@ -100,8 +100,7 @@ void BuildIntro(HomeBuild& b) {
     });
 }
 
-void BuildSplash(HomeBuild& b) {
-    Node* canvas = ui::Canvas(Engine::Current(), "SplashCanvas", 4);
+void BuildSplash(HomeBuild& b, Node* canvas) {
     Node* splash = ui::Fill(canvas, "Splash");
     b.menu->Splash = splash;
     CanvasGroup* group = splash->AddWith<CanvasGroup>([](CanvasGroup& g) {

@@ -125,6 +125,7 @@ void BuildHomeScene(Engine& engine) {
     Node* canvas = ui::Canvas(engine, "Canvas", 1);
     b.menu->MainCanvas = canvas;
     BuildMainMenu(b, canvas);
+    BuildSplash(b, canvas); // the login panel and the slot menu draw over it
     BuildGamePanels(b, canvas);
     BuildSlotMenu(b, canvas);
     BuildInfoPanels(b, canvas);
@@ -141,7 +142,6 @@ void BuildHomeScene(Engine& engine) {
     b.menu->loadingscreen = BuildLoadingScreen(canvas, "LoadingScreen", SceneManagment::kDelay);
     b.menu->loadingscreen->SetActive(false);
 
-    BuildSplash(b);
     BuildIntro(b);
 }
 

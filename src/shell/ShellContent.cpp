@@ -1,5 +1,6 @@
 #include "shell/ShellContent.h"
 
+#include "engine/GameData.h"
 #include "engine/Log.h"
 
 #include <cstdlib>
@@ -63,25 +64,18 @@ int ShellContent::AreaScene(const std::string& area) const {
     return it == areas.end() ? -1 : it->second;
 }
 
-std::filesystem::path ShellContent::ContentDir() {
-    if (const char* env = std::getenv("GILD_CONTENT_DIR"); env && *env) {
-        return env;
-    }
-    return GILD_BUILD_CONTENT_DIR;
-}
-
 ShellContent ShellContent::Read() {
     ShellContent c;
-    const auto dir = ContentDir();
+    const auto shell = GameData::Content("shell.json");
     json j;
-    if (ReadJson(dir / "shell.json", j)) {
+    if (ReadJson(shell, j)) {
         try {
-            ReadShell(j, c, (dir / "shell.json").string());
+            ReadShell(j, c, shell.string());
         } catch (const json::exception& e) {
-            Log::Error("{}: {}; some values are built-in", (dir / "shell.json").string(), e.what());
+            Log::Error("{}: {}; some values are built-in", shell.string(), e.what());
         }
     }
-    if (ReadJson(dir / "settings.json", j)) {
+    if (ReadJson(GameData::Content("settings.json"), j)) {
         c.privacyUrl = j.value("privacy_url", std::string());
     }
     if (const char* env = std::getenv("GILD_PRIVACY_URL"); env && *env) {

@@ -9,7 +9,7 @@
 // content/settings.json:
 //   "privacy_url": "https://..."          the privacy-policy page (GILD_PRIVACY_URL wins)
 //
-// The folder is $GILD_CONTENT_DIR when set, else this build's source tree. A missing or
+// Both are read from the game's content folder (engine/GameData.h). A missing or
 // broken file, or a missing value, logs one error and leaves the built-in value, so the
 // game always starts.
 
@@ -41,8 +41,6 @@ struct ShellContent {
 
     /// Reads both files (once per call).
     static ShellContent Read();
-    /// Where content files are read from.
-    static std::filesystem::path ContentDir();
 };
 
 } // namespace gild

@@ -1,5 +1,7 @@
 #include "slotkit/CipherKey.h"
 
+#include "engine/GameData.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -20,15 +22,8 @@ std::optional<std::string> Environment(const char* name) {
 
 } // namespace
 
-std::filesystem::path KitContentDir() {
-    if (const auto dir = Environment("GILD_CONTENT_DIR"); dir && !dir->empty()) {
-        return *dir;
-    }
-    return GILD_SOURCE_CONTENT_DIR;
-}
-
 Outcome<CipherKeySetting> LoadCipherKey() {
-    return LoadCipherKey(Environment("GILD_CIPHER_KEY"), KitContentDir() / "settings.json");
+    return LoadCipherKey(Environment("GILD_CIPHER_KEY"), gild::GameData::Content("settings.json"));
 }
 
 Outcome<CipherKeySetting> LoadCipherKey(const std::optional<std::string>& environment,

@@ -4,9 +4,8 @@
 //   1. the environment variable GILD_CIPHER_KEY, when it is set;
 //   2. otherwise "cipher_key" in <content>/settings.json, when the file has it;
 //   3. otherwise the kit's built-in default key.
-// <content> is GILD_CONTENT_DIR when that variable is set, else the source tree's
-// content/ folder. The key must be exactly 32 bytes; TextCipher refuses any other length
-// (nothing is padded or cut).
+// <content> is the game's content folder (engine/GameData.h). The key must be exactly 32
+// bytes; TextCipher refuses any other length (nothing is padded or cut).
 
 #include "slotkit/Outcome.h"
 
@@ -16,9 +15,6 @@
 
 namespace Vexa {
 
-/// The game's content folder (see above).
-std::filesystem::path KitContentDir();
-
 /// A key and where it came from ("GILD_CIPHER_KEY", the settings file's path, or "the
 /// built-in default"), so a refusal can say where to look without showing the key.
 struct CipherKeySetting {
@@ -26,7 +22,7 @@ struct CipherKeySetting {
     std::string source;
 };
 
-/// The key setting from this process's environment and KitContentDir()/settings.json.
+/// The key setting from this process's environment and GameData::Content("settings.json").
 Outcome<CipherKeySetting> LoadCipherKey();
 
 /// The same from given sources: `environment` is GILD_CIPHER_KEY's value (none when

@@ -13,6 +13,17 @@ namespace {
 
 using nlohmann::json;
 
+// A JSON whole number within int32 (nlohmann keeps numbers above int64 as unsigned, which
+// get<int64_t> would wrap).
+bool FitsInt32(const json& value) {
+    if (value.is_number_unsigned()) {
+        return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
+    }
+    return value.is_number_integer() &&
+           value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+           value.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+}
+
 class Reader {
 public:
     explicit Reader(std::string_view file) : file_(file) {}
@@ -45,6 +56,10 @@ public:
         if (!value.is_number_integer()) {
             Fail(entry, key, "must be a whole number, is " + value.dump());
         }
+        if (!FitsInt32(value)) {
+            Fail(entry, key,
+                 value.dump() + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
+        }
         const auto n = value.get<int64_t>();
         if (n < lo || n > hi) {
             Fail(entry, key,
@@ -54,15 +69,23 @@ public:
         return static_cast<int32_t>(n);
     }
 
-    float Positive(const json& value, const std::string& entry, const std::string& key) const {
+    float Positive(const json& value, const std::string& entry, const std::string& key,
+                   float most = std::numeric_limits<float>::max()) const {
         if (!value.is_number()) {
             Fail(entry, key, "must be a number, is " + value.dump());
         }
         const double n = value.get<double>();
-        if (!std::isfinite(n) || n <= 0.0 || n > std::numeric_limits<float>::max()) {
-            Fail(entry, key, value.dump() + " must be a number above 0");
+        if (!std::isfinite(n) || n <= 0.0 || n > most) {
+            Fail(entry, key,
+                 value.dump() + " must be a number above 0 and at most " + Number(most));
         }
         return static_cast<float>(n);
+    }
+
+    static std::string Number(double v) {
+        std::ostringstream text;
+        text << v;
+        return text.str();
     }
 
     std::string Text(const json& object, const std::string& entry, const std::string& key) const {
@@ -139,9 +162,7 @@ Symbol ReadSymbol(const Reader& in, const json& item, size_t index, int reels,
     try {
         if (frequency.is_string()) {
             symbol = Symbol(path, type, frequency.get<std::string>(), reward);
-        } else if (frequency.is_number_integer() &&
-                   frequency.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                   frequency.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
+        } else if (FitsInt32(frequency)) {
             symbol = Symbol(path, type, frequency.get<int32_t>(), reward);
         } else {
             in.Fail(entry, "frequency", "must be a text of ten weights or one whole number");
@@ -156,9 +177,17 @@ Symbol ReadSymbol(const Reader& in, const json& item, size_t index, int reels,
             in.Fail(entry, "frequency", "weight on reel " + std::to_string(x) + " is negative");
         }
     }
+    const bool freeSpins = type == SymbolType::Scatter;
+    const int32_t most = freeSpins ? kMaxFreeSpinAward : kMaxLineReward;
     for (const int32_t r : symbol.reward) {
         if (r < 0) {
             in.Fail(entry, "reward", "a reward is negative");
+        }
+        if (r > most) {
+            in.Fail(entry, "reward",
+                    std::to_string(r) + " is above the largest " +
+                        (freeSpins ? "free-spin award, " : "line multiplier, ") +
+                        std::to_string(most));
         }
     }
     if (!pictures || !pictures(path)) {
@@ -182,7 +211,7 @@ Line ReadLine(const Reader& in, const json& item, size_t index, int reels, int r
     std::array<int32_t, 10> slots{};
     for (int x = 0; x < reels; ++x) {
         const json& cell = cells[static_cast<size_t>(x)];
-        if (!cell.is_number_integer() || cell.get<int64_t>() < 0 || cell.get<int64_t>() >= rows) {
+        if (!FitsInt32(cell) || cell.get<int64_t>() < 0 || cell.get<int64_t>() >= rows) {
             in.Fail(entry, "rows",
                     "row " + cell.dump() + " on reel " + std::to_string(x) +
                         " is outside the window's rows 0.." + std::to_string(rows - 1));
@@ -256,7 +285,8 @@ void ReadSpeeds(const Reader& in, const json& root, SlotEngine& into) {
 json ParseJson(std::string_view text, std::string_view fileName) {
     try {
         return json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Syntax errors, and numbers beyond a double ("1e400") or a 64-bit integer.
         throw SlotConfigError(std::string(fileName) + ": not valid JSON: " + e.what());
     }
 }
@@ -304,6 +334,11 @@ void ParseSlotConfig(std::string_view text, std::string_view fileName, SlotEngin
 
     staged.Symbols.clear();
     const json& symbols = in.Array(root, "machine", "symbols");
+    if (symbols.size() > static_cast<size_t>(kMaxSymbols)) {
+        in.Fail("machine", "symbols",
+                std::to_string(symbols.size()) + " symbols, at most " +
+                    std::to_string(kMaxSymbols));
+    }
     for (size_t i = 0; i < symbols.size(); ++i) {
         staged.Symbols.push_back(ReadSymbol(in, symbols[i], i, staged.ReelCount, pictures));
     }
@@ -311,6 +346,10 @@ void ParseSlotConfig(std::string_view text, std::string_view fileName, SlotEngin
 
     staged.Lines.clear();
     const json& lines = in.Array(root, "machine", "lines");
+    if (lines.size() > static_cast<size_t>(kMaxLines)) {
+        in.Fail("machine", "lines",
+                std::to_string(lines.size()) + " lines, at most " + std::to_string(kMaxLines));
+    }
     for (size_t i = 0; i < lines.size(); ++i) {
         staged.Lines.push_back(ReadLine(in, lines[i], i, staged.ReelCount, staged.RowCount));
     }
@@ -321,7 +360,7 @@ void ParseSlotConfig(std::string_view text, std::string_view fileName, SlotEngin
     const json& bets = in.Array(root, "machine", "betTable");
     for (size_t i = 0; i < bets.size(); ++i) {
         staged.BetTable.push_back(
-            in.Positive(bets[i], "machine", "betTable[" + std::to_string(i) + "]"));
+            in.Positive(bets[i], "machine", "betTable[" + std::to_string(i) + "]", kMaxBetPerLine));
     }
 
     engine.ReelCount = staged.ReelCount;

@@ -54,4 +54,14 @@ inline constexpr int kMinReels = 3;
 inline constexpr int kMinRows = 3;
 inline constexpr int kMaxRows = 7;
 
+// Bounds a machine file is held to, so that no sum of a spin or a series can overflow: a
+// line win is at most bet x multiplier x 3^10 (Wild3X on every reel) per line.
+inline constexpr float kMaxBetPerLine = 1.0e6f;      ///< betTable entries
+inline constexpr int32_t kMaxLineReward = 1'000'000; ///< a line multiplier
+inline constexpr int32_t kMaxFreeSpinAward = 1000;   ///< a Scatter's free spins
+inline constexpr int kMaxLines = 1000;               ///< lines of a machine
+inline constexpr int kMaxSymbols = 256;              ///< symbols of a machine
+/// The free-spin counts of a series (and of a whole simulation) stop growing here.
+inline constexpr int32_t kMaxFreeSpinTotal = 1'000'000'000;
+
 } // namespace Vexa

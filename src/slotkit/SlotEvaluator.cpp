@@ -9,6 +9,13 @@ namespace Vexa {
 
 namespace {
 
+// A free-spin count plus an award, held at kMaxFreeSpinTotal: a machine whose every free
+// spin retriggers would otherwise overflow the series' count.
+int32_t AddFreeSpins(int32_t count, int32_t award) {
+    return static_cast<int32_t>(
+        std::min<int64_t>(int64_t{count} + award, int64_t{kMaxFreeSpinTotal}));
+}
+
 int FirstOfType(const std::vector<Symbol>& symbols, SymbolType type) {
     for (size_t i = 0; i < symbols.size(); ++i) {
         if (symbols[i].type == type) {
@@ -360,7 +367,8 @@ void SlotEvaluator::AwardScatters(std::span<const int32_t> deck, GameResult& res
     }
     if (count >= 3 && count <= reels_) {
         result.NewFreeSpinCount = scatterReward_[static_cast<size_t>(count)];
-        result.FreeSpinAccumCount += result.NewFreeSpinCount;
+        result.FreeSpinAccumCount =
+            AddFreeSpins(result.FreeSpinAccumCount, result.NewFreeSpinCount);
     }
 }
 
@@ -391,8 +399,8 @@ void SlotEvaluator::Evaluate(std::span<int32_t> deck, GameResult& result) const 
         result.FreeSpinAccumWins += result.SpinWin;
     }
     AwardScatters(deck, result);
-    result.FreeSpinTotalCount += result.NewFreeSpinCount;
-    if (result.FreeSpinTotalCount > 0) {
+    result.FreeSpinTotalCount = AddFreeSpins(result.FreeSpinTotalCount, result.NewFreeSpinCount);
+    if (result.FreeSpinTotalCount > 0 && result.FreeSpinCount <= kMaxFreeSpinTotal) {
         result.FreeSpinCount += 1;
     }
 }

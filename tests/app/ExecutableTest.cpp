@@ -154,5 +154,12 @@ TEST_F(Executable, ASecondInstanceOnTheSameDataDirectoryIsRefused) {
     EXPECT_EQ(third.exitCode, 0) << third.err;
 }
 
+TEST_F(Executable, ALockThatCannotBeTakenRefusesTheStart) {
+    std::filesystem::create_directory(dir / "gildmere.lock");
+    const GameRun r = RunGame(Headless({"--quit-after", "0.1"}));
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_THAT(r.err, HasSubstr("gildmere.lock (it is a folder; remove it); refusing to start"));
+}
+
 } // namespace
 } // namespace gild::test

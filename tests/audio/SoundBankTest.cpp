@@ -4,6 +4,7 @@
 #include "engine/audio/synth/SoundBank.h"
 
 #include "AudioTestKit.h"
+#include "engine/GameData.h"
 #include "engine/audio/AudioFormat.h"
 
 #include <algorithm>
@@ -149,7 +150,7 @@ TEST_F(SoundBankTest, LoopedSoundsJoinWithoutAClick) {
 
 TEST_F(SoundBankTest, SpokenLinesWereMadeByTheBuildAndAreHeard) {
     for (const char* name : {"welcome", "welcome_again"}) {
-        const auto wav = std::filesystem::path(GILD_SPEECH_DIR) / (std::string(name) + ".wav");
+        const auto wav = GameData::Asset("speech") / (std::string(name) + ".wav");
         EXPECT_TRUE(std::filesystem::exists(wav)) << wav;
         const AudioClipPtr clip = SoundBank::Get(name);
         EXPECT_GT(clip->length(), 1.0) << name;

@@ -22,8 +22,9 @@ protected:
         Spinner::reset = 0;
         Spinner::spinnerstopped = 0;
         NeedleCollider::onetime = 0;
-        Game4Spinner::holder1ImageIndex = Game4Spinner::holder2ImageIndex =
-            Game4Spinner::holder3ImageIndex = 0;
+        Game4Spinner::holder1ImageIndex = 0;
+        Game4Spinner::holder2ImageIndex = 1;
+        Game4Spinner::holder3ImageIndex = 2;
         Game4Spinner::num1.clear();
         Game4Spinner::num2.clear();
         Game4Spinner::num3.clear();

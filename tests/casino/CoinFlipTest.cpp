@@ -123,9 +123,12 @@ TEST_F(PoorCoin, ABetTheBalanceDoesNotCoverShowsTheShopAndFlipsNothing) {
     EXPECT_TRUE(Active("Canvas/ShopPopUp"));
     EXPECT_TRUE(Active("Canvas/CoinFlip/Table/BttnsPanel"));
     EXPECT_EQ(Gold(), 150);
+    const int selection = coin()->CoinsSelected;
     coin()->AutoBet(); // 200 is more than 150 too
     EXPECT_FALSE(coin()->flipping());
     EXPECT_EQ(Gold(), 150);
+    EXPECT_EQ(Game2Manager::instance->inputField->text(), "10000") << "a refused quick bet";
+    EXPECT_EQ(coin()->CoinsSelected, selection);
 }
 
 } // namespace

@@ -180,9 +180,28 @@ class NearlyBrokeWheel : public ColourWheel {
 
 TEST_F(NearlyBrokeWheel, TheQuickBetNeedsItsTwoHundred) {
     OpenCasino(1);
+    Bet("150");
     wheel()->AutoBet();
     EXPECT_TRUE(Active("Canvas/ShopPopUp"));
     EXPECT_EQ(Gold(), 150);
+    EXPECT_EQ(GameManager::instance->inputField->text(), "150") << "a refused quick bet";
+    EXPECT_EQ(wheel()->CoinsSelected, 1000);
+}
+
+TEST_F(ColourWheel, AColourChosenOnAnEarlierVisitMakesWayForTheNext) {
+    OpenCasino(1);
+    Choose("Red");
+    GameManager::instance->newleve(1);
+    RunFrames(2);
+    OpenCasino(1);
+    const std::string show = std::string(kTable) + "/BetSelectionPanel/Colorshowpanel/";
+    EXPECT_TRUE(Active(show + "Red"));
+    Choose("Blue");
+    for (const char* colour : {"Red", "Orange", "White", "Green", "Purple", "None"}) {
+        EXPECT_FALSE(Active(show + colour)) << colour;
+    }
+    EXPECT_TRUE(Active(show + "Blue"));
+    EXPECT_EQ(wheel()->PreColor, "Blue");
 }
 
 TEST_F(ColourWheel, TheQuickBetChargesTwoHundredOnce) {

@@ -197,12 +197,45 @@ TEST_F(Hub, TheLoaderShowsItsProgressUntilTheSceneChanges) {
     EXPECT_EQ(Scenes::Active().name, "Home");
 }
 
+// Every "+" on a wallet goes to the coin shop, whatever the balance; the shop comes back
+// to the hub through "LastScene".
+struct PlusCase {
+    const char* name;
+    int game; // 0: the chooser's menu
+    const char* plus;
+};
+const PlusCase kPlusCases[] = {
+    {"menu", 0, "Canvas/Menu/Wallet/Shop"},
+    {"wheel", 1, "Canvas/ColourWheel/Header/Wallet/Shop"},
+    {"coin", 2, "Canvas/CoinFlip/Header/Wallet/Shop"},
+    {"dice", 3, "Canvas/BigOrSmall/Header/Wallet/Shop"},
+    {"spinner", 4, "Canvas/LuckySpinner/Header/Wallet/Shop"},
+};
+
+class WalletPlus : public Hub, public ::testing::WithParamInterface<PlusCase> {};
+
+TEST_P(WalletPlus, GoesToTheCoinShop) {
+    engine().registry().Add(
+        {LevelLoader::kCoinShopScene, "CoinShop", {}, [](Engine& e) { e.CreateNode("Shop"); }});
+    OpenCasino(GetParam().game);
+    Prefs::SetInt("LastScene", 0);
+    Click(GetParam().plus);
+    EXPECT_FALSE(Active("Canvas/ShopPopUp"));
+    EXPECT_EQ(Prefs::GetInt("LastScene", -1), 1);
+    EXPECT_TRUE(RunUntil([] { return Scenes::Active().name == "CoinShop"; }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWallet, WalletPlus, ::testing::ValuesIn(kPlusCases),
+                         [](const auto& c) { return std::string(c.param.name); });
+
 TEST_F(Hub, AShopThatIsNotThereIsSaidAndNothingIsLost) {
     OpenCasino(1);
     Click("Canvas/ColourWheel/Header/Wallet/Shop");
-    ASSERT_TRUE(Active("Canvas/ShopPopUp"));
+    EXPECT_TRUE(Active("Canvas/Notice"));
+    GameManager::instance->ShopPopUpToggle(true);
     Click("Canvas/ShopPopUp/Dialog/Shop");
     EXPECT_TRUE(Active("Canvas/Notice"));
+    RunFrames(3);
     EXPECT_EQ(Scenes::Active().name, "Casino");
     EXPECT_EQ(Prefs::GetInt("ShowShop", -1), 0);
 }
@@ -219,6 +252,31 @@ TEST_F(Hub, TheBackKeyClosesThePopUpThenTheGameThenTheCasino) {
     Key("Escape");
     RunFrames(1);
     EXPECT_EQ(Scenes::Active().name, "Home");
+}
+
+// The back key while a result shows: the round is over, so it closes the result and leaves.
+TEST_F(Hub, TheBackKeyOverAResultClosesItAndLeavesTheGame) {
+    OpenCasino(2);
+    At("Canvas/CoinFlip/Table/BttnsPanel/BetRow/Bet")->Get<InputField>()->SetText("100");
+    Click("Canvas/CoinFlip/Table/BttnsPanel/Flip");
+    Key("Escape");
+    EXPECT_TRUE(Active("Canvas/CoinFlip")) << "refused while the coin is in the air";
+    EXPECT_TRUE(Active("Canvas/Notice"));
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            return Active("Canvas/CoinFlip/Table/WinScreen") ||
+                   Active("Canvas/CoinFlip/Table/LoseScreen");
+        },
+        5));
+    Key("Escape");
+    EXPECT_TRUE(Active("Canvas/GameSelect"));
+    EXPECT_EQ(GameManager::gameopen, 0);
+    GameManager::instance->SelectGame(1);
+    RunFrames(2);
+    EXPECT_FALSE(Active("Canvas/CoinFlip/Table/WinScreen"));
+    EXPECT_FALSE(Active("Canvas/CoinFlip/Table/LoseScreen"));
+    EXPECT_TRUE(Active("Canvas/CoinFlip/Table/BttnsPanel"));
+    EXPECT_TRUE(Active("Canvas/CoinFlip/Header/Nav"));
 }
 
 TEST_F(Hub, LeavingForAnotherSceneKeepsTheOpenGameLeavingHomeForgetsIt) {

@@ -7,6 +7,8 @@
 #include "casino/Game4Spinner.h"
 #include "casino/SpinnerPayTable.h"
 
+#include <algorithm>
+
 namespace gild::test {
 namespace {
 
@@ -84,6 +86,42 @@ TEST_F(LuckySpinner, APullRunsTheReelsAndPaysTheirStops) {
     EXPECT_FLOAT_EQ(Prefs::GetFloat("Game4Bar", -1), 0.1f);
 }
 
+TEST_F(LuckySpinner, RestsOnThreeDifferentSymbolsBeforeTheFirstPull) {
+    OpenCasino(4);
+    for (const auto* reel :
+         {&spinner()->ImagesHolder1, &spinner()->ImagesHolder2, &spinner()->ImagesHolder3}) {
+        EXPECT_EQ(
+            std::count_if(reel->begin(), reel->end(), [](Node* n) { return n->activeSelf(); }), 1);
+    }
+    EXPECT_TRUE(spinner()->ImagesHolder1[0]->activeSelf());
+    EXPECT_TRUE(spinner()->ImagesHolder2[1]->activeSelf());
+    EXPECT_TRUE(spinner()->ImagesHolder3[2]->activeSelf());
+}
+
+TEST_F(LuckySpinner, EachReelTakesFortyPicksOfATenthOfASecond) {
+    OpenCasino(4);
+    Bet("100");
+    ASSERT_TRUE(Game4HandleController::instance->CallLuckySpin());
+    RunFor(3.95);
+    EXPECT_TRUE(spinner()->running());
+    RunFor(0.1);
+    EXPECT_FALSE(spinner()->running()) << "40 picks of 0.1 s end after 4 s";
+}
+
+TEST_F(LuckySpinner, APullWhileAResultShowsIsRefused) {
+    OpenCasino(4);
+    Bet("100");
+    ASSERT_TRUE(Game4HandleController::instance->CallLuckySpin());
+    ASSERT_TRUE(RunUntil([this] { return Result(); }, 6));
+    const int before = Gold();
+    Click("Canvas/LuckySpinner/Handle");
+    spinner()->AutoBet();
+    EXPECT_FALSE(spinner()->running());
+    EXPECT_EQ(Gold(), before);
+    EXPECT_TRUE(Active("Canvas/LuckySpinner/Handle/Down")) << "the handle stays where it was";
+    EXPECT_TRUE(Result());
+}
+
 TEST_F(LuckySpinner, ABetOutOfRangeStartsNothingAndTheHandleSpringsBack) {
     OpenCasino(4);
     Bet("50");
@@ -105,10 +143,13 @@ class PoorSpinner : public LuckySpinner {
 
 TEST_F(PoorSpinner, ABetTheBalanceDoesNotCoverShowsTheShop) {
     OpenCasino(4);
+    Bet("150");
     spinner()->AutoBet();
     EXPECT_FALSE(spinner()->running());
     EXPECT_TRUE(Active("Canvas/ShopPopUp"));
     EXPECT_EQ(Gold(), 150);
+    EXPECT_EQ(Game4Manager::instance->inputField->text(), "150") << "a refused quick bet";
+    EXPECT_EQ(spinner()->CoinsSelected, 100);
 }
 
 TEST_F(LuckySpinner, TheQuickBetPullsWithTwoHundredOnce) {

@@ -33,10 +33,10 @@ protected:
 TEST_F(Calls, FireOnceAtTheirDueTimeOnTheGameClock) {
     Caller* c = MakeCaller("c");
     c->CallLater(&Caller::Ping, 0.5f);
-    RunFor(0.49);
+    RunFrames(29); // 0.483 s
     EXPECT_TRUE(j.empty());
     EXPECT_TRUE(c->IsCallPending(&Caller::Ping));
-    RunFrames(2);
+    RunFrames(1); // 0.5 s: due now
     EXPECT_THAT(j, ElementsAre("c:ping"));
     EXPECT_FALSE(c->IsCallPending(&Caller::Ping));
     RunFor(1.0);

@@ -62,9 +62,9 @@ TEST_F(Routines, FirstStepRunsInsideStartRoutine) {
     RoutineHandle h = r->StartRoutine(r->Steps(0.5));
     EXPECT_THAT(j, ElementsAre("step1"));
     EXPECT_FALSE(h.done());
-    RunFor(0.49);
+    RunFrames(29); // 0.483 s
     EXPECT_THAT(j, ElementsAre("step1"));
-    RunFrames(1);
+    RunFrames(1); // 0.5 s
     EXPECT_THAT(j, ElementsAre("step1", "step2"));
     RunFrames(1);
     EXPECT_THAT(j, ElementsAre("step1", "step2", "step3"));
@@ -159,6 +159,60 @@ TEST_F(Routines, ResumeInStartOrderAfterTheDelayedCalls) {
     RunFrames(1);
     EXPECT_THAT(j, ElementsAre("call", "tick", "step2"));
 }
+
+// A wait ends on the frame whose clock first reaches it, whether the wait and the frame
+// step are floats or doubles: 0.1 s at 0.02 s frames is 5 frames, 40 of them are 200.
+struct DueCase {
+    const char* name;
+    float wait;
+    double step;
+    int repeats;
+    int frames; // frames until the last wait ends
+};
+const DueCase kDueCases[] = {
+    {"tenth_at_fiftieths", 0.1f, 0.02, 1, 5},
+    {"tenth_at_float_fiftieths", 0.1f, static_cast<double>(0.02f), 1, 5},
+    {"forty_tenths", 0.1f, 0.02, 40, 200},
+    {"one_frame", 0.02f, 0.02, 3, 3},
+    {"cup_delay_at_sixtieths", 4.8f, 1.0 / 60.0, 1, 288},
+    {"a_third_at_sixtieths", 1.0f / 3.0f, 1.0 / 60.0, 3, 60},
+};
+
+class Runs : public Behaviour {
+public:
+    int ended = 0;
+    Routine Waits(float wait, int repeats) {
+        for (int i = 0; i < repeats; ++i) {
+            co_await Seconds(wait);
+        }
+        ended = static_cast<int>(Time::Frame());
+    }
+    void Chain(float wait, int left) {
+        if (left == 0) {
+            ended = static_cast<int>(Time::Frame());
+            return;
+        }
+        CallLater([this, wait, left] { Chain(wait, left - 1); }, wait);
+    }
+};
+
+class DueTimes : public EngineFixture, public ::testing::WithParamInterface<DueCase> {};
+
+TEST_P(DueTimes, RoutineWaitsAndDelayedCallsEndOnTheFrameTheyAreDue) {
+    const DueCase& c = GetParam();
+    Runs* routine = engine().CreateNode("routine")->Add<Runs>();
+    Runs* calls = engine().CreateNode("calls")->Add<Runs>();
+    RunFrames(1, c.step);
+    const int start = static_cast<int>(Time::Frame());
+    routine->StartRoutine(routine->Waits(c.wait, c.repeats));
+    calls->Chain(c.wait, c.repeats);
+    RunFrames(c.frames + 2, c.step);
+    EXPECT_EQ(routine->ended - start, c.frames);
+    EXPECT_EQ(calls->ended - start, c.frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, DueTimes, ::testing::ValuesIn(kDueCases),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 } // namespace
 } // namespace gild::test

@@ -4,9 +4,11 @@
 
 #include <platform/InstanceLock.h>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,6 +85,48 @@ TEST(InstanceLockTest, FolderThatCannotHoldTheLockFileGivesALockThatHoldsNothing
     ASSERT_TRUE(lock.has_value());
     EXPECT_FALSE(lock->IsHeld());
     EXPECT_NE(error.find("cannot create the lock file"), std::string::npos) << error;
+}
+
+// Whatever keeps the lock from being taken refuses the start with the reason; only a lock
+// file that can merely be read still locks.
+TEST(InstanceLockTest, ALockFileThatCannotBeLockedRefusesTheStart) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path& lock)> make;
+        bool held; // the first start takes a lock (and a second one is refused)
+    } cases[] = {
+        {"folder", [](const auto& lock) { std::filesystem::create_directory(lock); }, false},
+        {"fifo", [](const auto& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); }, false},
+        {"link to a folder",
+         [](const auto& lock) {
+             std::filesystem::create_directory(lock.parent_path() / "elsewhere");
+             std::filesystem::create_directory_symlink(lock.parent_path() / "elsewhere", lock);
+         },
+         false},
+        {"read-only file",
+         [](const auto& lock) {
+             test::WriteBytes(lock, "1\n");
+             std::filesystem::permissions(lock, std::filesystem::perms::owner_read);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestDir dir;
+        c.make(dir / InstanceLock::kFileName);
+        std::string error;
+        auto first = InstanceLock::Acquire(dir.Path(), &error);
+        if (!c.held) {
+            EXPECT_FALSE(first.has_value());
+            EXPECT_NE(error.find("cannot take the lock"), std::string::npos) << error;
+            EXPECT_NE(error.find("refusing to start"), std::string::npos) << error;
+            continue;
+        }
+        ASSERT_TRUE(first.has_value()) << error;
+        EXPECT_TRUE(first->IsHeld());
+        EXPECT_FALSE(InstanceLock::Acquire(dir.Path(), &error).has_value());
+        EXPECT_NE(error.find("already running"), std::string::npos) << error;
+    }
 }
 
 } // namespace

@@ -37,8 +37,13 @@ TEST_F(HomeFixture, FirstVisitPlaysTheIntroThenCanvasMusicAndWelcome) {
     EXPECT_FALSE(Shown("Canvas")) << "the intro holds the screen";
     RunFor(0.2);
     EXPECT_TRUE(Shown("Canvas"));
-    EXPECT_TRUE(Shown("SplashCanvas/Splash"));
+    EXPECT_TRUE(Shown("Canvas/Splash"));
     EXPECT_TRUE(Shown("Canvas/LoginPanel"));
+    // Drawn in child order: the splash shines over the menu, never over a pop-up.
+    const int splash = At("Canvas/Splash")->SiblingIndex();
+    EXPECT_GT(splash, At("Canvas/Areas")->SiblingIndex());
+    EXPECT_LT(splash, At("Canvas/LoginPanel")->SiblingIndex());
+    EXPECT_LT(splash, At("Canvas/SlotMenu")->SiblingIndex());
 
     RunFor(1.8); // 6.9 s
     EXPECT_FALSE(Playing("Music"));
@@ -47,11 +52,11 @@ TEST_F(HomeFixture, FirstVisitPlaysTheIntroThenCanvasMusicAndWelcome) {
 
     RunFor(0.8); // 7.9 s
     EXPECT_FALSE(Playing("Sound/Welcome"));
-    EXPECT_TRUE(Shown("SplashCanvas/Splash"));
+    EXPECT_TRUE(Shown("Canvas/Splash"));
     RunFor(0.2);
     EXPECT_TRUE(Playing("Sound/Welcome"));
     EXPECT_FALSE(Playing("Sound/WelcomeAgain"));
-    EXPECT_FALSE(Shown("SplashCanvas/Splash")) << "the splash hides 3 s after the canvas shows";
+    EXPECT_FALSE(Shown("Canvas/Splash")) << "the splash hides 3 s after the canvas shows";
     EXPECT_FALSE(Shown("Intro/VideoObj")) << "the intro has ended";
 }
 
@@ -85,7 +90,7 @@ TEST_F(HomeFixture, ASecondVisitInTheRunHasMusicAtOnceAndNoIntro) {
     RunFrames(2);
     EXPECT_TRUE(Shown("Canvas")) << "no canvas delay";
     EXPECT_FALSE(Shown("Intro/VideoObj"));
-    EXPECT_FALSE(Shown("SplashCanvas/Splash"));
+    EXPECT_FALSE(Shown("Canvas/Splash"));
     // The copy the second visit brought removed itself; the first plays on, unbroken.
     std::vector<musicnotdestroy*> music = FindObjects<musicnotdestroy>();
     ASSERT_EQ(music.size(), 1u);

@@ -73,8 +73,12 @@ TEST_F(HomeMenuTest, ThePrivacyLinkOpensTheBuildSettingsWebAddressOnly) {
 
 TEST_F(HomeMenuTest, AnAreaNotInTheGameYetOpensComingSoon) {
     OpenHome();
-    for (const char* area : {"FortuneWheel", "Town", "MiniGames", "Runner", "Balloon", "Shop"}) {
-        Click(std::string("Canvas/Areas/") + area);
+    for (const char* area :
+         {"Areas/FortuneWheel", "Areas/Town", "Areas/MiniGames", "Areas/Runner", "Areas/Balloon",
+          "Areas/Shop", "Bar/DailyRewards", "Bar/Notifications"}) {
+        const std::string button = std::string("Canvas/") + area;
+        EXPECT_TRUE(Shown(button + "/Soon")) << area << " says it is not open yet";
+        Click(button);
         EXPECT_TRUE(Shown("Canvas/ComingSoonPanel")) << area;
         Click("Canvas/ComingSoonPanel/Frame/Body/OK");
         EXPECT_FALSE(Shown("Canvas/ComingSoonPanel")) << area;

@@ -1,5 +1,6 @@
 #include "SimRunner.h"
 
+#include <engine/GameData.h>
 #include <slotkit/SlotConfigLoader.h>
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@ namespace {
 
 Vexa::SlotEngine Classic() {
     Vexa::SlotEngine engine;
-    Vexa::LoadSlotConfig(GILD_CONTENT_DIR "/slotkit/classic.json", engine,
+    Vexa::LoadSlotConfig(gild::GameData::Content("slotkit/classic.json").string(), engine,
                          [](const std::string&) { return true; });
     return engine;
 }

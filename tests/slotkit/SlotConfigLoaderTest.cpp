@@ -1,5 +1,7 @@
+#include <engine/GameData.h>
 #include <slotkit/SlotConfigLoader.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -110,6 +112,31 @@ TEST(SlotConfigLoader, RefusesConfigurationsThatCouldFailAtPlay) {
         {"whole number given as text", [](json& j) { j["reels"] = "5"; },
          "machine: reels: must be a whole number"},
         {"missing field", [](json& j) { j.erase("lines"); }, "machine: lines: missing"},
+        {"free-spin award beyond the largest",
+         [](json& j) {
+             j["symbols"][0]["type"] = "Scatter";
+             j["symbols"][0]["reward"] = "0,0,2147483647,2147483647,2147483647";
+         },
+         "symbols[0] (s/a): reward: 2147483647 is above the largest free-spin award, 1000"},
+        {"line multiplier beyond the largest",
+         [](json& j) { j["symbols"][0]["reward"] = "0,0,1000001"; },
+         "symbols[0] (s/a): reward: 1000001 is above the largest line multiplier"},
+        {"bet beyond the largest", [](json& j) { j["betTable"][1] = 3e38; },
+         "machine: betTable[1]: 3e+38 must be a number above 0 and at most 1e+06"},
+        {"whole number beyond int64", [](json& j) { j["reels"] = 18446744073709551615u; },
+         "machine: reels: 18446744073709551615 is outside 3..10"},
+        {"weight beyond int64",
+         [](json& j) { j["symbols"][0]["frequency"] = 18446744073709551615u; },
+         "symbols[0] (s/a): frequency: must be a text of ten weights or one whole number"},
+        {"row beyond int64", [](json& j) { j["lines"][0]["rows"][0] = 18446744073709551615u; },
+         "lines[0]: rows: row 18446744073709551615 on reel 0 is outside"},
+        {"too many lines",
+         [](json& j) {
+             for (int i = 0; i < 1000; ++i) {
+                 j["lines"].push_back(j["lines"][0]);
+             }
+         },
+         "machine: lines: 1002 lines, at most 1000"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,8 +158,14 @@ TEST(SlotConfigLoader, RefusesConfigurationsThatCouldFailAtPlay) {
 
 TEST(SlotConfigLoader, RefusesTextThatIsNotJson) {
     Vexa::SlotEngine engine;
-    EXPECT_THROW(Vexa::ParseSlotConfig("{\"reels\": 5,", "x.json", engine, AnyPicture),
-                 Vexa::SlotConfigError);
+    for (const char* text : {"{\"reels\": 5,", "{\"reels\": 1e400}", "[1e999999]"}) {
+        try {
+            Vexa::ParseSlotConfig(text, "x.json", engine, AnyPicture);
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const Vexa::SlotConfigError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("x.json: not valid JSON: ", 0), 0u) << e.what();
+        }
+    }
     EXPECT_THROW(Vexa::LoadSlotConfig("/nonexistent/machine.json", engine, AnyPicture),
                  Vexa::SlotConfigError);
 }
@@ -147,6 +180,44 @@ TEST(SlotConfigLoader, AssetResolverLooksForTheSvg) {
     std::filesystem::remove_all(dir);
 }
 
+// A machine at every bound the loader allows: the biggest bet, multiplier and free-spin
+// award, Wild3X on every reel, and a series already at its cap. The sums stay finite and the
+// counts never wrap.
+TEST(SlotConfigLoader, SumsAtTheLoadersBoundsDoNotOverflow) {
+    json config = Fixture();
+    config["betTable"] = {1e6};
+    config["symbols"] = json::parse(R"([
+        {"path": "s/a", "type": "Normal", "frequency": 1, "reward": "0,0,1000000"},
+        {"path": "s/w", "type": "Wild3X", "frequency": 1, "reward": "0"},
+        {"path": "s/s", "type": "Scatter", "frequency": 1, "reward": "0,0,1000"}])");
+    Vexa::SlotEngine engine;
+    Vexa::ParseSlotConfig(config.dump(), "fixture.json", engine, AnyPicture);
+    Vexa::GameResult r;
+    r.Line = 2;
+    r.RealBet = engine.BetTable[0];
+    std::vector<int32_t> wilds{0, 0, 0, 1, 1, 1, 1, 1, 1}; // reel by reel: a's then Wild3X
+    engine.CheckSpinWin(wilds, r);
+    EXPECT_TRUE(std::isfinite(r.SpinWin));
+    EXPECT_GT(r.SpinWin, 0.0f);
+
+    std::vector<int32_t> scatters(9, 2);
+    r.FreeSpinTotalCount = Vexa::kMaxFreeSpinTotal - 10;
+    r.FreeSpinAccumCount = Vexa::kMaxFreeSpinTotal - 10;
+    r.FreeSpinCount = 5;
+    for (int spin = 0; spin < 3; ++spin) {
+        engine.CheckSpinWin(scatters, r);
+    }
+    EXPECT_EQ(r.NewFreeSpinCount, 0) << "more than the reels' worth of scatters awards none";
+    std::vector<int32_t> three{2, 0, 0, 2, 0, 0, 2, 0, 0}; // one scatter a reel
+    for (int spin = 0; spin < 3; ++spin) {
+        engine.CheckSpinWin(three, r);
+    }
+    EXPECT_EQ(r.NewFreeSpinCount, 1000);
+    EXPECT_EQ(r.FreeSpinTotalCount, Vexa::kMaxFreeSpinTotal);
+    EXPECT_EQ(r.FreeSpinAccumCount, Vexa::kMaxFreeSpinTotal);
+    EXPECT_EQ(r.FreeSpinCount, 11);
+}
+
 // The shipped machines load with every picture they name present in the art, and have
 // every reel weighted; classic has every symbol type.
 TEST(SlotConfigLoader, ShippedMachinesLoad) {
@@ -154,11 +225,12 @@ TEST(SlotConfigLoader, ShippedMachinesLoad) {
     for (const char* file : {"classic.json", "scene.json"}) {
         SCOPED_TRACE(file);
         Vexa::SlotEngine engine;
-        ASSERT_NO_THROW(
-            Vexa::LoadSlotConfig(std::string(GILD_CONTENT_DIR "/slotkit/") + file, engine, art));
+        ASSERT_NO_THROW(Vexa::LoadSlotConfig(
+            gild::GameData::Content("slotkit").string() + "/" + file, engine, art));
     }
     Vexa::SlotEngine classic;
-    Vexa::LoadSlotConfig(GILD_CONTENT_DIR "/slotkit/classic.json", classic, AnyPicture);
+    Vexa::LoadSlotConfig(gild::GameData::Content("slotkit/classic.json").string(), classic,
+                         AnyPicture);
     EXPECT_EQ(classic.ReelCount, 5);
     EXPECT_EQ(classic.RowCount, 3);
     EXPECT_EQ(classic.Lines.size(), 25u);

@@ -1,3 +1,4 @@
+#include <engine/GameData.h>
 #include <engine/Log.h>
 #include <slotkit/Base64.h>
 #include <slotkit/CipherKey.h>
@@ -157,7 +158,7 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
         unsetenv("GILD_CIPHER_KEY");
-        unsetenv("GILD_CONTENT_DIR");
+        gild::GameData::Reset();
     }
     std::filesystem::path Settings(const std::string& text) {
         const auto file = dir_ / "settings.json";
@@ -216,9 +217,9 @@ TEST_F(CipherKeyTest, BrokenSettingsAreErrors) {
 
 TEST_F(CipherKeyTest, ReadsTheProcessEnvironment) {
     const std::string fromFile(32, 'f');
-    Settings(R"({"cipher_key": ")" + fromFile + R"("})");
-    setenv("GILD_CONTENT_DIR", dir_.c_str(), 1);
-    EXPECT_EQ(Vexa::KitContentDir(), dir_);
+    std::filesystem::create_directories(dir_ / "content");
+    std::ofstream(dir_ / "content" / "settings.json") << R"({"cipher_key": ")" + fromFile + R"("})";
+    gild::GameData::Use(dir_);
     EXPECT_EQ(Vexa::LoadCipherKey().value().key, fromFile);
     setenv("GILD_CIPHER_KEY", "from the environment", 1);
     EXPECT_EQ(Vexa::LoadCipherKey().value().key, "from the environment");
@@ -228,7 +229,8 @@ TEST_F(CipherKeyTest, ReadsTheProcessEnvironment) {
 TEST(TextCipher, ShippedSettingsAndNoKeyInTheLog) {
     gild::Log::Init({}, false);
     gild::Log::StartCapture();
-    const auto setting = Vexa::LoadCipherKey(std::nullopt, Vexa::KitContentDir() / "settings.json");
+    const auto setting =
+        Vexa::LoadCipherKey(std::nullopt, gild::GameData::Content("settings.json"));
     ASSERT_TRUE(setting) << setting.error();
     EXPECT_EQ(setting.value().key, kDefaultKey);
     ASSERT_TRUE(Vexa::VexaUtil::Encrypt("x"));

@@ -1,5 +1,6 @@
 #include "engine/render/Resources.h"
 
+#include "engine/GameData.h"
 #include "engine/Log.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/Renderer.h"
@@ -10,10 +11,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-
-#ifndef GILD_BUILD_ASSETS_DIR
-#define GILD_BUILD_ASSETS_DIR "assets"
-#endif
 
 namespace gild {
 namespace {
@@ -83,20 +80,13 @@ bool IsOpaque(SDL_Surface* surface) {
 Resources::Resources(Renderer& renderer) : renderer_(renderer) {}
 Resources::~Resources() = default;
 
-std::filesystem::path Resources::AssetsDir() {
-    if (const char* env = std::getenv("GILD_ASSETS_DIR"); env && *env) {
-        return env;
-    }
-    return GILD_BUILD_ASSETS_DIR;
-}
-
 SpriteRef Resources::LoadSprite(const std::string& path) {
     return Current().Load(path);
 }
 
 bool Resources::Exists(const std::string& path) {
     std::error_code ec;
-    return std::filesystem::exists(AssetsDir() / (path + ".png"), ec);
+    return std::filesystem::exists(GameData::Asset(path + ".png"), ec);
 }
 
 SpriteRef Resources::Emoji(const std::string& utf8, float logicalSize) {
@@ -168,7 +158,7 @@ SpriteRef Resources::Load(const std::string& path) {
     if (auto it = sprites_.find(path); it != sprites_.end()) {
         return it->second;
     }
-    const auto file = AssetsDir() / (path + ".png");
+    const auto file = GameData::Asset(path + ".png");
     SDL_Surface* surface = IMG_Load(file.string().c_str());
     if (!surface) {
         if (reportedMissing_.insert(path).second) {
@@ -200,7 +190,7 @@ SpriteRef Resources::Load(const std::string& path) {
         return Missing();
     }
     auto sprite = std::const_pointer_cast<Sprite>(made);
-    ReadSidecar(AssetsDir() / (path + ".json"), *sprite);
+    ReadSidecar(GameData::Asset(path + ".json"), *sprite);
     sprites_[path] = sprite;
     return sprite;
 }

@@ -9,7 +9,7 @@
 // pixels) and {"pivot": [x, y]}. A picture that cannot be found gives one log line and a
 // magenta "missing" sprite, never a crash.
 //
-// The assets directory is $GILD_ASSETS_DIR when set, else the build tree's assets.
+// The assets directory is the game data folder's assets/ (engine/GameData.h).
 
 #include "engine/render/Sprite.h"
 
@@ -38,8 +38,6 @@ public:
     /// A plain white square, for flat-coloured images.
     static SpriteRef White();
     static SpriteRef Missing();
-    /// The directory pictures are read from.
-    static std::filesystem::path AssetsDir();
 
     /// A sprite made from a surface the caller built (the surface is not kept).
     SpriteRef FromSurface(const std::string& name, SDL_Surface* surface, float pixelsPerLogical);

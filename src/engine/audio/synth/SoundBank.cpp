@@ -1,5 +1,6 @@
 #include "engine/audio/synth/SoundBank.h"
 
+#include "engine/GameData.h"
 #include "engine/Log.h"
 #include "engine/audio/WavFile.h"
 #include "engine/audio/synth/SoundFile.h"
@@ -63,11 +64,6 @@ std::vector<std::filesystem::path> FilesWithExtension(const std::filesystem::pat
     return files;
 }
 
-std::filesystem::path FromEnv(const char* var, const char* fallback) {
-    const char* value = std::getenv(var);
-    return value && *value ? value : fallback;
-}
-
 void EnsureOpen() {
     if (!TheBank().open) {
         SoundBank::Open(SoundBank::DefaultPaths());
@@ -77,8 +73,7 @@ void EnsureOpen() {
 } // namespace
 
 SoundBankPaths SoundBank::DefaultPaths() {
-    return {FromEnv("GILD_SOUND_DEFS", GILD_SOUND_DEFS_DIR),
-            FromEnv("GILD_SPEECH_DIR", GILD_SPEECH_DIR)};
+    return {GameData::Asset("sounds/synth"), GameData::Asset("speech")};
 }
 
 void SoundBank::Open(const SoundBankPaths& paths) {

@@ -33,9 +33,7 @@ struct SoundBankPaths {
 
 class SoundBank {
 public:
-    /// The folders of this build (the source tree's assets/sounds/synth and the build
-    /// tree's speech folder); the environment variables GILD_SOUND_DEFS and GILD_SPEECH_DIR
-    /// override them.
+    /// The game data folder's assets/sounds/synth and assets/speech (engine/GameData.h).
     static SoundBankPaths DefaultPaths();
 
     /// Reads the definitions and lists the speech lines now, replacing what was open.
