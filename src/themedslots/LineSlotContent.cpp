@@ -1,7 +1,7 @@
 #include "themedslots/LineSlotContent.h"
 
+#include "engine/GameData.h"
 #include "engine/Log.h"
-#include "shell/ShellContent.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -58,7 +58,7 @@ bool Valid(const LineSlotContent& c, std::string& why) {
 } // namespace
 
 LineSlotContent LineSlotContent::Load(const std::string& key) {
-    const auto file = ShellContent::ContentDir() / "themed_slots.json";
+    const auto file = GameData::Content("themed_slots.json");
     std::ifstream in(file);
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     if (!in || doc.is_discarded() || !doc.contains(key) || !doc[key].is_object()) {

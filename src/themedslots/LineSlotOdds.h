@@ -23,16 +23,16 @@ namespace gild {
 using SlotWindow = std::array<std::array<std::string, 3>, 5>;
 
 struct WindowResult {
-    float sum = 0;     ///< summed multipliers of the winning lines
+    float sum = 0; ///< summed multipliers of the winning lines
     int winningLines = 0;
     int bonusSymbols = 0;
 };
 
 struct LineSlotOddsReport {
-    double lineReturn = 0;    ///< expected line payout per unit bet (stake returned included)
-    double hitFrequency = 0;  ///< share of spins with at least one winning line
+    double lineReturn = 0;     ///< expected line payout per unit bet (stake returned included)
+    double hitFrequency = 0;   ///< share of spins with at least one winning line
     double bonusFrequency = 0; ///< share of spins that open a bonus round
-    double spins = 0;         ///< stop combinations counted
+    double spins = 0;          ///< stop combinations counted
 };
 
 class LineSlotOdds {

@@ -160,7 +160,11 @@ void PayTable(Node* canvas, SlotGameManager& m, const LineSlotContent& c) {
     const Row rows[] = {{{"8", "7", nullptr}, "3 / 4 / 5 in a line: 1.5 / 2 / 2.5 x bet"},
                         {{"6", "5", "4"}, "3 / 4 / 5 in a line: 0.9 / 1.2 / 1.5 x bet"},
                         {{"3", "2", "1"}, "3 / 4 / 5 in a line: 0.3 / 0.4 / 0.5 x bet"}};
-    float y = 150;
+    float y = 176;
+    auto text = [&](const std::string& name, const std::string& line) {
+        Text* t = house::Label(p.body, name, line, {130, y}, {560, 40});
+        t->hAlign = HAlign::Left;
+    };
     for (const Row& r : rows) {
         float x = -330;
         for (const char* tag : r.tags) {
@@ -171,22 +175,19 @@ void PayTable(Node* canvas, SlotGameManager& m, const LineSlotContent& c) {
             }
             x += 72;
         }
-        house::Label(p.body, std::string("Pays") + r.tags[0], r.pays, {90, y}, {520, 40});
-        y -= 84;
+        text(std::string("Pays") + r.tags[0], r.pays);
+        y -= 76;
     }
     ui::Image(p.body, "Wild", Picture(c.symbols.at("wild"), 64), {-330, y}, {64, 64})
         ->raycastTarget = false;
-    house::Label(p.body, "WildText", "Wild stands for any symbol after the first reel", {90, y},
-                 {520, 40});
-    y -= 84;
+    text("WildText", "Wild stands for any symbol after the first reel");
+    y -= 76;
     ui::Image(p.body, "Bonus", Picture(c.symbols.at("bonus"), 64), {-330, y}, {64, 64})
         ->raycastTarget = false;
-    house::Label(p.body, "BonusText",
-                 c.bonusRound == "boxes" ? "3 anywhere open the box guess: 10,000 credit"
-                                         : "3 anywhere spin the prize wheel",
-                 {90, y}, {520, 40});
+    text("BonusText", c.bonusRound == "boxes" ? "3 anywhere open the box guess: 10,000 credit"
+                                              : "3 anywhere spin the prize wheel");
     house::Label(p.body, "Stake", "Every win also returns the bet. Wins on all lines add up.",
-                 {0, -210}, {760, 36}, house::TextRole::Small, house::text_dim);
+                 {0, -196}, {760, 36}, house::TextRole::Small, house::text_dim);
     m.PayoutPanel = p.root;
     p.root->SetActive(false);
 }
@@ -257,8 +258,8 @@ Node* WheelPanel(Node* canvas, Node* main, const LineSlotContent& c, const Speak
     (void)spin;
     s->winText = house::Label(panel, "WinText", "", {420, 0}, {300, 80}, house::TextRole::Title);
     s->winText->shadow = true;
-    house::Label(panel, "Hint", "Spin the wheel: its prize is added to your credit", {-380, -300},
-                 {460, 60}, house::TextRole::Body, house::text_dim);
+    house::Label(panel, "Hint", "Spin the wheel: its prize is added to your credit", {0, -318},
+                 {800, 40}, house::TextRole::Body, house::text_dim);
     s->audio = speakers.oneShots;
     s->bonusWinsound = Sound("big_win");
     s->Bonus1Panel = panel;

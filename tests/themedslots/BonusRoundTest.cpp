@@ -51,8 +51,8 @@ TEST_F(BonusRound, TheWheelPaysTheSectorAtItsRestingAngle) {
     struct Case {
         int angle, prize;
     };
-    const Case cases[] = {{0, 250}, {90, 1000}, {180, 2500}, {360, 250}, {-45, 0}, {315, 0},
-                          {20, 0}};
+    const Case cases[] = {{0, 250}, {90, 1000}, {180, 2500}, {360, 250},
+                          {-45, 0}, {315, 0},   {20, 0}};
     for (const Case& k : cases) {
         EXPECT_EQ(s->PrizeAt(k.angle), k.prize) << k.angle;
     }

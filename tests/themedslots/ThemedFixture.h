@@ -58,7 +58,8 @@ protected:
     /// How far reel `reel` has come to rest past its start, in cells of its strip.
     static int Advance(const SpriteMoving& reel, int stripLength) {
         const float cell = reel.gap;
-        const int a = static_cast<int>(std::lround((reel.lastvalue - reel.node().localPosition.y) / cell));
+        const int a =
+            static_cast<int>(std::lround((reel.lastvalue - reel.node().localPosition.y) / cell));
         return ((a % stripLength) + stripLength) % stripLength;
     }
     /// Puts the strips `advanced` cells past their start and reports them stopped, as a
