@@ -40,6 +40,8 @@ WindowResult LineSlotOdds::Evaluate(const SlotWindow& window,
     for (const auto& reel : window) {
         for (const auto& tag : reel) {
             r.bonusSymbols += tag == "bonus" ? 1 : 0;
+            r.miniSymbols += tag == "monkeymini" ? 1 : 0;
+            r.mini2Symbols += tag == "monkeymini2" ? 1 : 0;
         }
     }
     return r;
@@ -72,7 +74,7 @@ LineSlotOddsReport LineSlotOdds::Exact(const std::array<std::vector<std::string>
         columns[i].assign(seen.begin(), seen.end());
     }
     LineSlotOddsReport rep;
-    double paid = 0, hits = 0, bonus = 0, total = 0;
+    double paid = 0, hits = 0, bonus = 0, mini = 0, total = 0;
     SlotWindow w;
     for (const auto& [c0, n0] : columns[0]) {
         w[0] = c0;
@@ -94,6 +96,9 @@ LineSlotOddsReport LineSlotOdds::Exact(const std::array<std::vector<std::string>
                         if (r.bonusSymbols >= 3) {
                             bonus += weight;
                         }
+                        if (r.miniSymbols >= 3 || r.mini2Symbols >= 3) {
+                            mini += weight;
+                        }
                     }
                 }
             }
@@ -103,6 +108,7 @@ LineSlotOddsReport LineSlotOdds::Exact(const std::array<std::vector<std::string>
     rep.lineReturn = paid / total;
     rep.hitFrequency = hits / total;
     rep.bonusFrequency = bonus / total;
+    rep.miniFrequency = mini / total;
     return rep;
 }
 

@@ -26,12 +26,15 @@ struct WindowResult {
     float sum = 0; ///< summed multipliers of the winning lines
     int winningLines = 0;
     int bonusSymbols = 0;
+    int miniSymbols = 0;  ///< "monkeymini"
+    int mini2Symbols = 0; ///< "monkeymini2"
 };
 
 struct LineSlotOddsReport {
     double lineReturn = 0;     ///< expected line payout per unit bet (stake returned included)
     double hitFrequency = 0;   ///< share of spins with at least one winning line
     double bonusFrequency = 0; ///< share of spins that open a bonus round
+    double miniFrequency = 0;  ///< share of spins that open the mini-game panel
     double spins = 0;          ///< stop combinations counted
 };
 

@@ -34,43 +34,6 @@ using namespace slotkit_ui;
 
 constexpr int kGold = 0, kPurple = 1, kGreen = 2, kRed = 3, kBlue = 4;
 
-const Color kLineColours[] = {house::gold_bright,    house::ruby_light,    house::emerald_light,
-                              house::sapphire_light, house::lilac,         house::gold_light,
-                              Color::Rgb(0xFF9F43),  Color::Rgb(0x4DE8E0), Color::Rgb(0xFF6FD8)};
-
-Color LineColour(size_t i) {
-    return kLineColours[i % std::size(kLineColours)];
-}
-
-// The pay lines and the bonus check, under `Lines`.
-void PayLines(Node* canvas, SlotGameManager& m, const LineSlotContent& c, const ReelLayout& L,
-              const BuiltReels& reels) {
-    Node* lines = ui::Group(canvas, "Lines", {0, 0}, {1280, 720});
-    for (size_t k = 0; k < c.lines.size(); ++k) {
-        Node* ln = ui::Group(lines, "Line" + std::to_string(k + 1), {0, 0}, {1280, 720});
-        WinningLine* w = ln->Add<WinningLine>();
-        Node* hl = ui::Group(ln, "Highlight", {0, 0}, {1280, 720});
-        Polyline* p = hl->Add<Polyline>();
-        for (int r = 0; r < 5; ++r) {
-            const int row = c.lines[k][static_cast<size_t>(r)];
-            w->Ds[static_cast<size_t>(r)] =
-                reels.detectors[static_cast<size_t>(r)][static_cast<size_t>(row)];
-            p->points.push_back(L.CanvasPoint(r, row));
-        }
-        p->thickness = 8;
-        p->roundCaps = true;
-        p->join = Polyline::Join::Round;
-        p->color = LineColour(k);
-        w->sp = hl;
-        w->newSlot = 1;
-        hl->SetActive(false);
-    }
-    BonusRoundChecking* bonus = lines->CreateChild("BonusCheck")->Add<BonusRoundChecking>();
-    bonus->Ds = reels.all;
-    lines->SetActive(false);
-    m.Lines = lines;
-}
-
 // Pattern-line previews: a number button per line on the left of the window, each showing
 // its line over the reels.
 void LinePreviews(Node* main, SlotGameManager& m, const LineSlotContent& c, const ReelLayout& L) {
@@ -99,18 +62,6 @@ void LinePreviews(Node* main, SlotGameManager& m, const LineSlotContent& c, cons
         const int line = static_cast<int>(k);
         b->onClick.AddListener([&m, line] { m.Patternlines(line); });
     }
-}
-
-Node* BetBox(Node* parent, const std::string& name, const std::string& caption, Vec2 at,
-             Text** value) {
-    Image* box = ui::Image(parent, name, house::UiArt("tooltip"), at, {170, 64}, true);
-    box->raycastTarget = false;
-    house::Label(&box->node(), "Caption", caption, {0, 14}, {160, 24}, house::TextRole::Small,
-                 house::text_dim);
-    *value = house::Label(&box->node(), "Value", "0", {0, -10}, {160, 34}, house::TextRole::Button,
-                          house::gold_bright);
-    (*value)->bestFit = true;
-    return &box->node();
 }
 
 void Controls(Node* main, SlotGameManager& m) {
@@ -353,7 +304,8 @@ void BuildLineSlot(Engine& engine, const std::string& machine) {
     m->amountext = top.credit;
     m->leveltext = top.level;
     m->LevelBar = top.levelBar;
-    PayLines(main, *m, c, L, reels);
+    m->Lines = PayLineGroup(main, c.lines, L, reels, 1);
+    m->Lines->CreateChild("BonusCheck")->Add<BonusRoundChecking>()->Ds = reels.all;
     LinePreviews(main, *m, c, L);
     Controls(main, *m);
     SidePanel(main, *m);
@@ -374,8 +326,6 @@ void BuildLineSlot(Engine& engine, const std::string& machine) {
     check->MainPanel = main;
     check->Bonusimage = bonusImage;
     check->BonusPanels = {round};
-    // The slot side comes back here (the box guess, the shop).
-    saved::Set(saved::lastscene, c.scene);
 }
 
 } // namespace gild

@@ -10,7 +10,9 @@
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/HouseStyle.h"
+#include "engine/ui/Polyline.h"
 #include "themedslots/ReelBuild.h"
+#include "themedslots/WinningLine.h"
 
 namespace gild::slotkit_ui {
 
@@ -149,6 +151,67 @@ Speakers MakeSpeakers(Engine& engine) {
 
 AudioClipPtr Sound(const char* name) {
     return SoundBank::Get(name);
+}
+
+namespace {
+const Color kLineColours[] = {house::gold_bright,    house::ruby_light,    house::emerald_light,
+                              house::sapphire_light, house::lilac,         house::gold_light,
+                              Color::Rgb(0xFF9F43),  Color::Rgb(0x4DE8E0), Color::Rgb(0xFF6FD8)};
+
+} // namespace
+
+Color LineColour(size_t i) {
+    return kLineColours[i % std::size(kLineColours)];
+}
+
+Node* PayLineGroup(Node* parent, const std::vector<std::array<int, 5>>& lineRows,
+                   const ReelLayout& L, const BuiltReels& reels, int newSlot) {
+    Node* lines = ui::Group(parent, "Lines", {0, 0}, {1280, 720});
+    for (size_t k = 0; k < lineRows.size(); ++k) {
+        Node* ln = ui::Group(lines, "Line" + std::to_string(k + 1), {0, 0}, {1280, 720});
+        WinningLine* w = ln->Add<WinningLine>();
+        Node* hl = ui::Group(ln, "Highlight", {0, 0}, {1280, 720});
+        Polyline* p = hl->Add<Polyline>();
+        for (int r = 0; r < 5; ++r) {
+            const int row = lineRows[k][static_cast<size_t>(r)];
+            w->Ds[static_cast<size_t>(r)] =
+                reels.detectors[static_cast<size_t>(r)][static_cast<size_t>(row)];
+            p->points.push_back(L.CanvasPoint(r, row));
+        }
+        p->thickness = 8;
+        p->roundCaps = true;
+        p->join = Polyline::Join::Round;
+        p->color = LineColour(k);
+        w->sp = hl;
+        w->newSlot = newSlot;
+        hl->SetActive(false);
+    }
+    lines->SetActive(false);
+    return lines;
+}
+
+
+Node* BetBox(Node* parent, const std::string& name, const std::string& caption, Vec2 at,
+             Text** value) {
+    Image* box = ui::Image(parent, name, house::UiArt("tooltip"), at, {170, 64}, true);
+    box->raycastTarget = false;
+    house::Label(&box->node(), "Caption", caption, {0, 14}, {160, 24}, house::TextRole::Small,
+                 house::text_dim);
+    *value = house::Label(&box->node(), "Value", "0", {0, -10}, {160, 34}, house::TextRole::Button,
+                          house::gold_bright);
+    (*value)->bestFit = true;
+    return &box->node();
+}
+
+Text* CounterCard(Node* parent, const std::string& name, const std::string& icon,
+                  const std::string& caption, Vec2 at, Color colour) {
+    Image* card = ui::Image(parent, name, house::UiArt("card"), at, {250, 60}, true);
+    card->raycastTarget = false;
+    house::Icon(&card->node(), "Icon", icon, {-95, 0}, 44);
+    house::Label(&card->node(), "Caption", caption, {20, 16}, {160, 20}, house::TextRole::Small,
+                 house::text_dim);
+    return house::Label(&card->node(), "Value", "0", {20, -8}, {160, 30}, house::TextRole::Button,
+                        colour);
 }
 
 Button* Action(Node* parent, const std::string& name, int kind, const std::string& label, Vec2 at,

@@ -6,7 +6,11 @@
 
 #include "engine/Math.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
+
+#include <array>
+#include <vector>
 
 #include <functional>
 #include <string>
@@ -19,6 +23,7 @@ class Engine;
 class Image;
 class Node;
 class Text;
+struct BuiltReels;
 struct ReelLayout;
 
 namespace slotkit_ui {
@@ -60,6 +65,23 @@ struct Speakers {
 };
 Speakers MakeSpeakers(Engine& engine);
 AudioClipPtr Sound(const char* name);
+
+/// The colour of pay line `i` (its highlight, preview and number).
+Color LineColour(size_t i);
+
+/// The pay lines over the reels, hidden, as a group named "Lines": one WinningLine per
+/// entry of `lines` (the row on each reel, 0 at the top), each with its highlight
+/// ("LineN/Highlight"), reporting to the line slot (`newSlot` not 0) or the zombie slot.
+Node* PayLineGroup(Node* parent, const std::vector<std::array<int, 5>>& lines,
+                   const ReelLayout& layout, const BuiltReels& reels, int newSlot);
+
+/// A caption over a value on a small box ("BET" 100); the value text goes to `value`.
+Node* BetBox(Node* parent, const std::string& name, const std::string& caption, Vec2 at,
+             Text** value);
+
+/// A wallet-style card: an icon, a small caption over a value; returns the value's text.
+Text* CounterCard(Node* parent, const std::string& name, const std::string& icon,
+                  const std::string& caption, Vec2 at, Color colour);
 
 /// A wide button whose click runs `fn`.
 Button* Action(Node* parent, const std::string& name, int kind, const std::string& label, Vec2 at,

@@ -88,6 +88,7 @@ TEST_F(BonusRound, AWheelSpinAddsItsPrizeToTheCreditAndClosesThePanel) {
 TEST_F(BonusRound, TheRightBoxPaysTenThousandAndTheWrongOneShowsBoth) {
     for (bool right : {true, false}) {
         Prefs::SetInt("Credit", 5000);
+        Prefs::SetInt("lastscene", 24); // the way back: this machine
         Open("PharaohsGold");
         Node* panel = At("Canvas/BoxPanel");
         auto* g = panel->Get<Bonus2Manager>();
@@ -111,8 +112,8 @@ TEST_F(BonusRound, TheRightBoxPaysTenThousandAndTheWrongOneShowsBoth) {
             EXPECT_EQ(Stored("Credit"), 5000);
             EXPECT_TRUE(g->BoxOpen[static_cast<size_t>(pick)]->activeSelf());
         }
-        // 3 s later the machine opens again (it is the slot side's way back) and reads the
-        // stored credit.
+        // 3 s later the scene under "lastscene" opens, here the machine again, which reads
+        // the stored credit.
         RunFor(3.1);
         EXPECT_EQ(Scenes::Active().index, 24);
         RunFrames(2);

@@ -1,7 +1,7 @@
 // themedodds: prints the exact return, hit frequency and bonus-round share of each line
 // slot machine of content/themed_slots.json (every stop combination of its strips).
 //
-//   themedodds [machine...]      default: lucky_sevens pharaohs_gold
+//   themedodds [machine...]      default: lucky_sevens pharaohs_gold zombie_slot
 
 #include "themedslots/LineSlotContent.h"
 #include "themedslots/LineSlotOdds.h"
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     using namespace gild;
     std::vector<std::string> machines(argv + 1, argv + argc);
     if (machines.empty()) {
-        machines = {"lucky_sevens", "pharaohs_gold"};
+        machines = {"lucky_sevens", "pharaohs_gold", "zombie_slot"};
     }
     int rc = 0;
     for (const auto& key : machines) {
@@ -39,6 +39,14 @@ int main(int argc, char** argv) {
         fmt::print("  line return       {:.2f} %\n", 100 * r.lineReturn);
         fmt::print("  hit frequency     {:.2f} % (1 in {:.2f})\n", 100 * r.hitFrequency,
                    1 / r.hitFrequency);
+        if (r.miniFrequency > 0) {
+            fmt::print("  mini-game panel   {:.3f} % (1 in {:.0f})\n", 100 * r.miniFrequency,
+                       1 / r.miniFrequency);
+        }
+        if (c.bonusRound == "none") {
+            fmt::print("  return            {:.2f} % at every bet\n", 100 * r.lineReturn);
+            continue;
+        }
         fmt::print("  bonus rounds      {:.3f} % (1 in {:.0f}), average prize {:.0f} credit\n",
                    100 * r.bonusFrequency, 1 / r.bonusFrequency, prize);
         for (int bet : {c.minBet, 500, 1000, c.betLimit}) {
