@@ -9,6 +9,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/Prefs.h"
 #include "platform/SqlitePrefStore.h"
+#include "platform/WindowPlacement.h"
 #include "slotkit/VexaUtil.h"
 
 #include <cstdlib>
@@ -87,6 +88,10 @@ std::unique_ptr<GameRuntime> GameRuntime::Open(const RuntimeDef& def, std::strin
     view.headless = def.headless;
     view.iconPath = GameData::Asset("ui/coin.png").string();
     rt->presentation_ = std::make_unique<Presentation>(*rt->engine_, view);
+    if (SDL_Window* window = rt->presentation_->renderer().window()) {
+        rt->window_ = std::make_unique<WindowPlacementKeeper>(window, rt->dataDir_ / "window.json");
+        rt->engine_->AddSystem(rt->window_.get());
+    }
     // Saved state is committed after everything else of the frame.
     rt->engine_->AddSystem(rt->committer_.get());
     RegisterGameScenes(rt->engine_->registry());
@@ -116,6 +121,11 @@ void GameRuntime::Close() {
     engine_->DestroyAll();
     store_->CommitFrame(); // what the last hooks wrote
     engine_->RemoveSystem(committer_.get());
+    if (window_) {
+        window_->Save();
+        engine_->RemoveSystem(window_.get());
+        window_.reset();
+    }
     presentation_.reset();
     engine_.reset();
     SoundBank::Close(); // stops the sound worker before the program's statics go

@@ -15,6 +15,7 @@ namespace gild {
 class InstanceLock;
 class Presentation;
 class PrefStore;
+class WindowPlacementKeeper;
 
 struct RuntimeDef {
     std::string dataDir;          // empty: the user's data directory
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<EngineSystem> committer_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Presentation> presentation_;
+    std::unique_ptr<WindowPlacementKeeper> window_; // none when headless
     bool closed_ = false;
 };
 

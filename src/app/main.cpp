@@ -10,6 +10,7 @@
 #include "app/Script.h"
 #include "engine/Log.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -18,6 +19,9 @@ using namespace gild;
 
 int main(int argc, char** argv) {
     ProcessStart();
+    // Wayland desktops tie a window to its menu entry and icon by this name (X11 ones by the
+    // executable's name, the entry's StartupWMClass).
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", "net.gildmere.casino", 0);
     InstallQuitSignals();
     auto parsed = ParseOptions(argc, argv);
     if (auto* exit = std::get_if<ParseExit>(&parsed)) {
