@@ -151,7 +151,7 @@ void BellaMini::again() {
 }
 
 void BellaMini::Play(const AudioClipPtr& clip) {
-    if (audio && clip) {
+    if (audio && clip && audio->isActiveAndEnabled()) {
         audio->PlayOneShot(clip);
     }
 }

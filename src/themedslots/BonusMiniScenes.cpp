@@ -1,8 +1,6 @@
 // The bonus mini-game screens: the card-pair games (scenes 12, 15, 16) and the piñata
 // (scene 13), with the coin burst that flies to the gold counter.
 
-#include "themedslots/Scenes.h"
-
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/anim/Animator.h"
@@ -18,6 +16,7 @@
 #include "shell/HouseStyle.h"
 #include "themedslots/BellaMini.h"
 #include "themedslots/CardFlip.h"
+#include "themedslots/Scenes.h"
 #include "themedslots/SlotScreenKit.h"
 #include "themedslots/ZombieMenu.h"
 #include "themedslots/coinmoving.h"
@@ -31,6 +30,8 @@ namespace {
 
 using namespace slotkit_ui;
 
+constexpr int kPurple = 1;
+
 struct CardTheme {
     const char* title;
     const char* partners[2];
@@ -40,27 +41,37 @@ struct CardTheme {
 };
 
 const CardTheme& ThemeOf(int scene) {
-    static const CardTheme bella{"Bella's Pairs", {"👸", "🤴"}, "🦄", {"🧟", "👻", "🦇", "🎃"},
+    static const CardTheme bella{"Bella's Pairs",
+                                 {"👸", "🤴"},
+                                 "🦄",
+                                 {"🧟", "👻", "🦇", "🎃"},
                                  "Turn the princess and the prince one after the other, or "
                                  "find the unicorn!"};
-    static const CardTheme alice{"Alice's Pairs", {"👧", "🐇"}, "🫖", {"🐛", "🐈", "🃏", "🍄"},
+    static const CardTheme alice{"Alice's Pairs",
+                                 {"👧", "🐇"},
+                                 "🫖",
+                                 {"🐛", "🐈", "🃏", "🍄"},
                                  "Quick! Alice and the rabbit one after the other, or the teapot."};
-    static const CardTheme wedding{"Bell & Antonie", {"👰", "🤵"}, "💍", {"🧟", "👻", "🕷️", "🦇"},
-                                   "Find the bride and the groom one after the other, or the ring."};
+    static const CardTheme wedding{
+        "Bell & Antonie",
+        {"👰", "🤵"},
+        "💍",
+        {"🧟", "👻", "🕷️", "🦇"},
+        "Find the bride and the groom one after the other, or the ring."};
     return scene == 15 ? alice : scene == 16 ? wedding : bella;
 }
 
 // A card: the back and the face, turned by its animator's "flip" and "idle".
 Node* Card(Node* parent, const std::string& name, Vec2 at, int id, const char* face) {
-    Image* slot = ui::Image(parent, name, Resources::LoadSprite("themedslots/card_back"), at,
-                            {150, 200});
+    Image* slot =
+        ui::Image(parent, name, Resources::LoadSprite("themedslots/card_back"), at, {150, 200});
     slot->color = Color(1, 1, 1, 0); // the hit area; the pictures are children
     Node* c = &slot->node();
     Button* b = c->Add<Button>();
     ui::Image(c, "Back", Resources::LoadSprite("themedslots/card_back"), {0, 0}, {150, 200})
         ->raycastTarget = false;
-    Image* front = ui::Image(c, "Face", Resources::LoadSprite("themedslots/card_face"), {0, 0},
-                             {150, 200});
+    Image* front =
+        ui::Image(c, "Face", Resources::LoadSprite("themedslots/card_face"), {0, 0}, {150, 200});
     front->raycastTarget = false;
     ui::Image(&front->node(), "Picture", Resources::Emoji(face, 96), {0, 0}, {96, 96})
         ->raycastTarget = false;
@@ -85,7 +96,6 @@ Node* Card(Node* parent, const std::string& name, Vec2 at, int id, const char* f
     b->onClick.AddListener([flip, id] { flip->OnClick(id); });
     return c;
 }
-
 
 // The coin burst: coins thrown out of `from` that then fly to the gold counter (the world
 // object tagged "coinobj" under it).
@@ -212,8 +222,9 @@ void BuildCardPairs(Engine& engine, int scene) {
         // Pairs fill the grid of 6 columns × 2 rows: pair k takes column k, both rows.
         const float x = -425.0f + 170.0f * static_cast<float>(k);
         for (size_t v = 0; v < 3; ++v) {
-            Node* variant = ui::Group(table, "Pair" + std::to_string(k + 1) + "_" + std::to_string(v),
-                                      {x, 0}, {160, 440});
+            Node* variant =
+                ui::Group(table, "Pair" + std::to_string(k + 1) + "_" + std::to_string(v), {x, 0},
+                          {160, 440});
             Card(variant, "Top", {0, 110}, layouts[k][v][0].id, layouts[k][v][0].face);
             Card(variant, "Bottom", {0, -110}, layouts[k][v][1].id, layouts[k][v][1].face);
             variant->SetActive(v == 0);
@@ -224,8 +235,12 @@ void BuildCardPairs(Engine& engine, int scene) {
     house::Icon(bottom, "Clock", "star", {-560, 0}, 44);
     game->timertext = house::Label(bottom, "Timer", "30", {-490, 0}, {100, 44},
                                    house::TextRole::Header, house::gold_bright);
-    house::Label(bottom, "Hint", theme.hint, {80, 0}, {1000, 40}, house::TextRole::Body,
-                 house::text_dim);
+    house::Label(bottom, "Hint", theme.hint, {-20, 0}, {820, 40}, house::TextRole::Body,
+                 house::text_dim)
+        ->bestFit = true;
+    Action(
+        bottom, "Pinata", kPurple, "Piñata", {520, 0}, {200, 64}, [menu] { menu->newscene(13); },
+        22);
     Image* red = ui::Image(canvas, "TimeUp", nullptr, {0, 0}, {1280, 720});
     red->color = house::ruby.WithAlpha(0.35f);
     red->raycastTarget = false;
@@ -254,8 +269,8 @@ void BuildPinata(Engine& engine) {
     p->GemsText = top.gems;
     p->leveltext = top.level;
 
-    Image* rope = ui::Image(canvas, "Rope", Resources::LoadSprite("themedslots/rope"), {0, 250},
-                            {16, 200});
+    Image* rope =
+        ui::Image(canvas, "Rope", Resources::LoadSprite("themedslots/rope"), {0, 182}, {16, 110});
     rope->raycastTarget = false;
     p->rope = &rope->node();
     Button* tap = ui::Button(canvas, "Pinata", nullptr, {0, 10}, {300, 320});
@@ -275,10 +290,13 @@ void BuildPinata(Engine& engine) {
     }
     Node* bottom = ui::Group(canvas, "Bottom", {0, -300}, {1280, 90});
     p->SpinsText = CounterCard(bottom, "Taps", "play", "taps left", {-420, 0}, house::cream);
-    house::Label(bottom, "Hint", "Tap the piñata: every tap breaks out a prize!", {120, 0},
-                 {700, 40}, house::TextRole::Body, house::text_dim);
+    house::Label(bottom, "Hint", "Tap the piñata: every tap breaks out a prize!", {60, 0},
+                 {640, 40}, house::TextRole::Body, house::text_dim);
+    Action(
+        bottom, "Cards", kPurple, "Card Pairs", {520, 0}, {220, 64}, [menu] { menu->newscene(12); },
+        22);
     Node* popup = WinPopUp(canvas, &p->Winamounttext);
-    popup->localPosition = {0, -160, 0};
+    popup->localPosition = {0, 20, 0};
     p->Effects = popup;
     // Coins burst out of the piñata and fly to the gold counter.
     p->Effects1 = CoinFlight(engine, "CoinFlight", {0, 0.2f}, {-380.0f / 72, 310.0f / 72});

@@ -8,7 +8,7 @@
 namespace gild {
 
 struct MiniGamePrizes {
-    static constexpr std::array<int, 14> kTable = {500,  1000,  2000,  5000, 500,  1000, 2000,
+    static constexpr std::array<int, 14> kTable = {500,  1000, 2000,  5000,  500,  1000, 2000,
                                                    5000, 1000, 10000, 20000, 2000, 1000, 15000};
     /// One entry, drawn uniformly.
     static int Draw();

@@ -8,9 +8,9 @@
 #include "engine/render/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ParticleBurst.h"
+#include "engine/ui/Polyline.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/HouseStyle.h"
-#include "engine/ui/Polyline.h"
 #include "themedslots/ReelBuild.h"
 #include "themedslots/WinningLine.h"
 
@@ -189,7 +189,6 @@ Node* PayLineGroup(Node* parent, const std::vector<std::array<int, 5>>& lineRows
     lines->SetActive(false);
     return lines;
 }
-
 
 Node* BetBox(Node* parent, const std::string& name, const std::string& caption, Vec2 at,
              Text** value) {

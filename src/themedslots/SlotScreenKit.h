@@ -10,10 +10,9 @@
 #include "engine/render/Sprite.h"
 
 #include <array>
-#include <vector>
-
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace gild {
 

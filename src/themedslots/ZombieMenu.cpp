@@ -31,7 +31,7 @@ void ZombieMenu::newscene(int sceneno) {
     }
     saved::Set(saved::lastscene, Scenes::Active().index);
     NewMenuManager::fromslot = 1;
-    if (audio && bttnsound) {
+    if (audio && bttnsound && audio->isActiveAndEnabled()) {
         audio->PlayOneShot(bttnsound);
     }
     Scenes::Load(sceneno);

@@ -54,7 +54,8 @@ void ZombieMiniManager::OnStart() {
     Write(spinstext, std::to_string(freespins));
     Write(GemsText, std::to_string(gems));
     ZombieMiniBar::miniloadvalue = 0;
-    Write(leveltext, "LEVEL " + std::to_string(saved::Get(saved::Level, saved::Level.zombiePattern)));
+    Write(leveltext,
+          "LEVEL " + std::to_string(saved::Get(saved::Level, saved::Level.zombiePattern)));
     if (backscene == 2) {
         for (size_t k = 0; k < NeonImages.size(); ++k) {
             Show(NeonImages[k], k == 0);

@@ -1,8 +1,6 @@
 // The zombie pattern mini-game screens: scene 3 (prizes from the mini-game table, the neon
 // chase, back to the zombie slot) and scene 9 (pays the digits on the line × 1000).
 
-#include "themedslots/Scenes.h"
-
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -15,11 +13,12 @@
 #include "shell/HouseStyle.h"
 #include "themedslots/Detector.h"
 #include "themedslots/ReelBuild.h"
+#include "themedslots/Scenes.h"
 #include "themedslots/SlotScreenKit.h"
 #include "themedslots/SpriteMovingMini.h"
 #include "themedslots/StripCulling.h"
-#include "themedslots/ZombieMiniManager.h"
 #include "themedslots/ZombieMenu.h"
+#include "themedslots/ZombieMiniManager.h"
 
 #include <string>
 #include <vector>
@@ -43,21 +42,32 @@ struct MiniMachine {
 
 const MiniMachine& Machine(int scene) {
     // Each reel has its own order, so one shared step count still gives varied lines.
-    static const MiniMachine pattern{
-        3, 2, "Monster Pattern",
-        {{"1", "2", "3", "4", "5", "2", "1", "4", "3", "5"},
-         {"3", "5", "1", "2", "4", "1", "5", "3", "2", "4"},
-         {"4", "1", "5", "3", "2", "5", "4", "1", "2", "3"}},
-        {{"1", "emoji:🎃"}, {"2", "emoji:👻"}, {"3", "emoji:🦇"}, {"4", "emoji:🧟"},
-         {"5", "emoji:🍬"}}};
-    static const MiniMachine digits{
-        9, 2, "Lucky Digits",
-        {{"1", "5", "9", "2", "7", "4", "8", "3", "6", "2"},
-         {"6", "2", "8", "1", "9", "3", "5", "7", "4", "1"},
-         {"3", "8", "1", "7", "2", "9", "4", "6", "1", "5"}},
-        {{"1", "emoji:1️⃣"}, {"2", "emoji:2️⃣"}, {"3", "emoji:3️⃣"}, {"4", "emoji:4️⃣"},
-         {"5", "emoji:5️⃣"}, {"6", "emoji:6️⃣"}, {"7", "emoji:7️⃣"}, {"8", "emoji:8️⃣"},
-         {"9", "emoji:9️⃣"}}};
+    static const MiniMachine pattern{3,
+                                     2,
+                                     "Monster Pattern",
+                                     {{"1", "2", "3", "4", "5", "2", "1", "4", "3", "5"},
+                                      {"3", "5", "1", "2", "4", "1", "5", "3", "2", "4"},
+                                      {"4", "1", "5", "3", "2", "5", "4", "1", "2", "3"}},
+                                     {{"1", "emoji:🎃"},
+                                      {"2", "emoji:👻"},
+                                      {"3", "emoji:🦇"},
+                                      {"4", "emoji:🧟"},
+                                      {"5", "emoji:🍬"}}};
+    static const MiniMachine digits{9,
+                                    2,
+                                    "Lucky Digits",
+                                    {{"1", "5", "9", "2", "7", "4", "8", "3", "6", "2"},
+                                     {"6", "2", "8", "1", "9", "3", "5", "7", "4", "1"},
+                                     {"3", "8", "1", "7", "2", "9", "4", "6", "1", "5"}},
+                                    {{"1", "emoji:1️⃣"},
+                                     {"2", "emoji:2️⃣"},
+                                     {"3", "emoji:3️⃣"},
+                                     {"4", "emoji:4️⃣"},
+                                     {"5", "emoji:5️⃣"},
+                                     {"6", "emoji:6️⃣"},
+                                     {"7", "emoji:7️⃣"},
+                                     {"8", "emoji:8️⃣"},
+                                     {"9", "emoji:9️⃣"}}};
     return scene == 9 ? digits : pattern;
 }
 
@@ -123,7 +133,6 @@ void Reels(Engine& engine, ZombieMiniManager& mgr, const MiniMachine& m) {
     mgr.D = mgr.detector[1];
 }
 
-
 } // namespace
 
 void BuildZombieMini(Engine& engine, int scene) {
@@ -157,6 +166,8 @@ void BuildZombieMini(Engine& engine, int scene) {
     // Neon lamps round the window, chased while the reels turn.
     const Vec2 lamps[] = {{-420, 150}, {420, 150}, {420, -140}, {-420, -140}, {0, 200}};
     for (size_t k = 0; k < 5; ++k) {
+        house::Icon(canvas, "Lamp" + std::to_string(k + 1), "star", lamps[k], 40,
+                    Color(0.55f, 1, 0.35f, 0.45f));
         Image* on = ui::Image(canvas, "Neon" + std::to_string(k + 1), house::UiArt("burst"),
                               lamps[k], {120, 120});
         on->raycastTarget = false;
@@ -178,6 +189,8 @@ void BuildZombieMini(Engine& engine, int scene) {
     house::Icon(&spin->node(), "Icon", "play", {0, 0}, 64, house::text_on_gold);
     spin->onClick.AddListener([mgr] { mgr->SpinControl(); });
     mgr->bttns = bttns;
+    house::Label(bottom, "BarCaption", "Lucky bar", {400, 34}, {240, 28}, house::TextRole::Small,
+                 house::text_dim);
     ui::Image(bottom, "BarTrack", house::UiArt("bar_bg"), {400, 0}, {240, 32}, true);
     Node* fill = ui::Group(bottom, "BarFill", {400, 0}, {232, 24});
     mgr->bar = fill->AddWith<Image>([](Image& i) {
@@ -202,7 +215,8 @@ void BuildZombieMini(Engine& engine, int scene) {
     gemsFx->SetActive(false);
     mgr->GemsEffect = gemsFx;
     Node* popup = ui::Group(canvas, "PopUp", {0, 40}, {600, 200});
-    mgr->Winamounttext = house::Label(popup, "Text", "", {0, 0}, {600, 180}, house::TextRole::Title);
+    mgr->Winamounttext =
+        house::Label(popup, "Text", "", {0, 0}, {600, 180}, house::TextRole::Title);
     mgr->Winamounttext->fontSize = 60;
     mgr->Winamounttext->shadow = true;
     popup->SetActive(false);

@@ -1,8 +1,6 @@
 // The zombie slot screen (scene 2): a playful night-time machine of ghosts, bats and
 // pumpkins, with its mini-game bar, the mini-game symbol check and the slot menu.
 
-#include "themedslots/Scenes.h"
-
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/render/Resources.h"
@@ -12,6 +10,7 @@
 #include "shell/SavedKeys.h"
 #include "themedslots/LineSlotContent.h"
 #include "themedslots/ReelBuild.h"
+#include "themedslots/Scenes.h"
 #include "themedslots/SlotScreenKit.h"
 #include "themedslots/SpriteMoving.h"
 #include "themedslots/ZombieGameManager.h"
@@ -63,8 +62,8 @@ void SidePanel(Node* main, ZombieGameManager& m) {
     m.MiniGameBar->SetFillAmount(0);
     m.freespingstext = house::Label(side, "FreeSpins", "", {0, 10}, {220, 24},
                                     house::TextRole::Small, house::text_dim);
-    Button* reward = Action(side, "RewardAd", kBlue, "+50,000", {0, -60}, {230, 72},
-                            [&m] { m.watchVideo(); });
+    Button* reward =
+        Action(side, "RewardAd", kBlue, "+50,000", {0, -60}, {230, 72}, [&m] { m.watchVideo(); });
     house::Icon(&reward->node(), "Credit", "credit", {-80, 0}, 40);
     reward->node().Find("Label")->localPosition = {24, 2, 0};
     house::Label(&reward->node(), "Hint", "watch an ad", {10, -50}, {220, 24},
@@ -90,8 +89,8 @@ Node* MiniPanel(Node* canvas, ZombieMenu& menu) {
     for (const Offer& o : offers) {
         house::Panel p = house::MakePanel(root, o.name, o.title, {720, 400});
         house::Label(p.body, "Candy", "", {0, 0}, {10, 10});
-        ui::Image(p.body, "Picture", Resources::Emoji("🍬", 96), {0, 70}, {96, 96})
-            ->raycastTarget = false;
+        ui::Image(p.body, "Picture", Resources::Emoji("🍬", 96), {0, 70}, {96, 96})->raycastTarget =
+            false;
         house::Label(p.body, "Text", o.text, {0, -20}, {600, 60});
         const int scene = o.scene;
         Action(p.body, "Play", kGreen, "Play", {-130, -110}, {220, 72},

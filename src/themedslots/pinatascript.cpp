@@ -64,7 +64,7 @@ void pinatascript::Tap() {
     Show(Effects, true);
     coinsText_ = StartRoutine(CoinsText());
     CallLater(&pinatascript::MoreCoins1, 0.5f);
-    if (audio && winningsound) {
+    if (audio && winningsound && audio->isActiveAndEnabled()) {
         audio->PlayOneShot(winningsound);
     }
 }

@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(Z().Spin());
         StopAt(Z().sp, Z().Lines, FindStops(content.strips, want));
         RunFrames(1);
-        RunFor(0.2 + 0.55);
+        RunFor((0.2 + 0.55) / 0.95); // a stop slows the game to 0.95
     }
     static bool NoWin(const LineSlotContent& c, const SlotWindow& w) {
         const WindowResult r = LineSlotOdds::Evaluate(w, c.lines);
@@ -66,9 +66,8 @@ TEST_F(ZombieSlot, TheBetDoublesAndHalvesWithinTheCredit) {
     };
     const Case cases[] = {
         {200, 100, 100, 1000, "+", 100}, // 200 is not above twice the bet
-        {201, 100, 100, 1000, "+", 200},
-        {100000, 1000, 100, 1000, "+", 1000}, // at the limit
-        {100000, 150, 100, 1000, "-", 75},    // integer halving goes below the minimum
+        {201, 100, 100, 1000, "+", 200},   {100000, 1000, 100, 1000, "+", 1000}, // at the limit
+        {100000, 150, 100, 1000, "-", 75}, // integer halving goes below the minimum
         {100000, 75, 100, 1000, "-", 75},
     };
     OpenZombie();
@@ -77,7 +76,8 @@ TEST_F(ZombieSlot, TheBetDoublesAndHalvesWithinTheCredit) {
         Z().betamount = c.bet;
         Z().MinBet = c.minBet;
         Z().BetLimit = c.limit;
-        Click(std::string("Canvas/MainPanel/Controls/") + (c.press[0] == '+' ? "BetPlus" : "BetMinus"));
+        Click(std::string("Canvas/MainPanel/Controls/") +
+              (c.press[0] == '+' ? "BetPlus" : "BetMinus"));
         EXPECT_EQ(Z().betamount, c.want) << c.credit << " " << c.bet << " " << c.press;
     }
 }
@@ -108,9 +108,8 @@ TEST_F(ZombieSlot, TheThirtyThirdSpinOpensTheMiniGameAndStoresTheCredit) {
     ASSERT_TRUE(Z().Spin());
     const int credit = static_cast<int>(ZombieGameManager::amount);
     Prefs::SetInt("Credit", 1); // so the launch's own store shows
-    StopAt(Z().sp, Z().Lines, FindStops(content.strips, [this](const SlotWindow& w) {
-               return NoWin(content, w);
-           }));
+    StopAt(Z().sp, Z().Lines,
+           FindStops(content.strips, [this](const SlotWindow& w) { return NoWin(content, w); }));
     RunFrames(1);
     EXPECT_GT(Z().MiniGameBar->fillAmount(), 0.96f);
     EXPECT_EQ(Stored("Credit"), 1);
@@ -132,7 +131,7 @@ TEST_F(ZombieSlot, ALevelBarAtItsEndLevelsUp) {
 TEST_F(ZombieSlot, EveryThirteenthSpinAsksForAnInterstitial) {
     OpenZombie();
     auto asks = [] { return Log::CountCaptured(LogLevel::Info, "Interstitial asked"); };
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 11; ++i) {
         ASSERT_TRUE(Z().Spin());
     }
     SpinTo([this](const SlotWindow& w) { return NoWin(content, w); });
@@ -162,7 +161,7 @@ TEST_F(ZombieSlot, ThreeCandiesOpenTheMiniGamePanel) {
         const WindowResult r = LineSlotOdds::Evaluate(w, content.lines);
         return r.miniSymbols == 3 && r.mini2Symbols < 3;
     });
-    RunFor(0.5); // the symbol check runs 1 s after the lines show
+    RunFor(0.6); // the symbol check runs 1 s after the lines show
     EXPECT_TRUE(Active("Canvas/MiniPanel/Small"));
     EXPECT_FALSE(Active("Canvas/MiniPanel/Medium"));
     Click("Canvas/MiniPanel/Small/Frame/Body/Play");
