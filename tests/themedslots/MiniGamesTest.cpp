@@ -106,9 +106,9 @@ TEST_F(CardPairs, OnlyThePartnersOneAfterTheOtherOrTheBonusCardWin) {
         bool wins;
     };
     const Case cases[] = {
-        {{1, 2}, true},     {{2, 1}, true},  {{5}, true},
-        {{1, 3, 2}, false}, // the wrong card reset the progress
-        {{1, 1, 2}, false}, // the third reveal took over the previous card
+        {{1, 2}, true},     {{2, 1}, true},
+        {{5}, true},        {{1, 3, 2}, false}, // the wrong card reset the progress
+        {{1, 1, 2}, false},                     // the third reveal took over the previous card
     };
     for (const Case& c : cases) {
         Open("Bella Mini");
