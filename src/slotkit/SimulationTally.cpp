@@ -24,8 +24,34 @@ void SimulationTally::CloseGame() {
     largestGameWin = std::max(largestGameWin, openGameWin);
     winningGames += openGameWin > 0.0 ? 1 : 0;
     histogram[static_cast<size_t>(HistogramBin(multiple))] += 1;
+    gameBands[static_cast<size_t>(WinBand(multiple))] += 1;
     openGameWin = 0.0;
     gameOpen = false;
+}
+
+void SimulationTally::AddSpinWin(double win) {
+    const double multiple = totalBet > 0.0 ? win / totalBet : 0.0;
+    spinReturnSq += multiple * multiple;
+    spinBands[static_cast<size_t>(WinBand(multiple))] += 1;
+}
+
+int SimulationTally::WinBand(double multiple) {
+    if (!(multiple > 0.0)) {
+        return 0;
+    }
+    for (int b = 1; b < kWinBands - 1; ++b) {
+        if (multiple <= kWinBandTop[b]) {
+            return b;
+        }
+    }
+    return kWinBands - 1;
+}
+
+const char* SimulationTally::WinBandLabel(int band) {
+    static const char* kLabels[kWinBands] = {"0",         "(0, 1]",     "(1, 2]",
+                                             "(2, 5]",    "(5, 10]",    "(10, 50]",
+                                             "(50, 100]", "(100, 500]", "> 500"};
+    return band >= 0 && band < kWinBands ? kLabels[band] : "?";
 }
 
 int SimulationTally::HistogramBin(double multiple) {
@@ -53,6 +79,7 @@ void SimulationTally::Merge(const SimulationTally& other) {
     totalWin += other.totalWin;
     freeSpinWin += other.freeSpinWin;
     gameReturnSq += other.gameReturnSq;
+    spinReturnSq += other.spinReturnSq;
     largestGameWin = std::max(largestGameWin, other.largestGameWin);
     largestSpinWin = std::max(largestSpinWin, other.largestSpinWin);
     const auto add = [](auto& into, const auto& from) {
@@ -67,6 +94,10 @@ void SimulationTally::Merge(const SimulationTally& other) {
     add(lineWin, other.lineWin);
     for (size_t b = 0; b < histogram.size(); ++b) {
         histogram[b] += other.histogram[b];
+    }
+    for (size_t b = 0; b < spinBands.size(); ++b) {
+        spinBands[b] += other.spinBands[b];
+        gameBands[b] += other.gameBands[b];
     }
 }
 

@@ -17,12 +17,24 @@ struct SimulationTally {
     static constexpr int kHistogramBins = 32;
     static constexpr int kHistogramShift = 8;
 
+    /// The designers' win bands, in multiples of the total bet: 0, (0,1], (1,2], (2,5],
+    /// (5,10], (10,50], (50,100], (100,500] and above 500.
+    static constexpr int kWinBands = 9;
+    /// Upper edge of band b >= 1 (the last band has none).
+    static constexpr double kWinBandTop[kWinBands - 1] = {0, 1, 2, 5, 10, 50, 100, 500};
+    /// Band of a win of `multiple` times the total bet.
+    static int WinBand(double multiple);
+    /// "0", "(0, 1]", ..., "> 500".
+    static const char* WinBandLabel(int band);
+
     /// Prepares the per-symbol and per-line tallies and the stake of a game.
     void Reset(int symbolCount, int lineCount, double totalBet);
     /// Adds another thread's tally.
     void Merge(const SimulationTally& other);
     /// Closes the game in progress (its win goes into the game figures).
     void CloseGame();
+    /// Counts a spin's own win (`win` in credits) into the spin figures.
+    void AddSpinWin(double win);
     /// Bin of a game win of `multiple` times the total bet.
     static int HistogramBin(double multiple);
 
@@ -38,6 +50,7 @@ struct SimulationTally {
     double totalWin = 0.0;     ///< everything won
     double freeSpinWin = 0.0;  ///< won during free spins
     double gameReturnSq = 0.0; ///< sum over games of (game win / total bet)^2
+    double spinReturnSq = 0.0; ///< sum over spins of (spin win / total bet)^2
     double largestGameWin = 0.0;
     double largestSpinWin = 0.0;
     std::vector<int64_t> symbolHits; ///< line wins per paying symbol
@@ -45,6 +58,8 @@ struct SimulationTally {
     std::vector<int64_t> lineHits; ///< line wins per line
     std::vector<double> lineWin;
     std::array<int64_t, kHistogramBins> histogram{};
+    std::array<int64_t, kWinBands> spinBands{}; ///< spins by the band of their own win
+    std::array<int64_t, kWinBands> gameBands{}; ///< games by the band of their win
 
     double openGameWin = 0.0; ///< win of the game in progress
     bool gameOpen = false;

@@ -301,6 +301,7 @@ void SlotEngine::RunSimulation(int64_t spins, SimulationTally* tally,
         }
         t.spins += 1;
         t.freeSpinsAwarded += r.NewFreeSpinCount;
+        t.AddSpinWin(r.SpinWin);
         if (r.SpinWin > 0.0f) {
             const double win = r.SpinWin;
             t.winningSpins += 1;

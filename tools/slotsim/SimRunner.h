@@ -19,6 +19,8 @@ struct RunSetup {
     int32_t lines = 0; ///< 0 = every line
     uint32_t seed = 1;
     Vexa::RNGType rng = Vexa::RNGType::MersenneTwister;
+    /// --exact: most cell combinations the exact joint sum may look at before simulating.
+    double exactLimit = 2e8;
     /// Optional: called from the workers with the number of spins they just finished.
     std::function<void(int64_t)> progress;
 };

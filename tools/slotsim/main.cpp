@@ -2,10 +2,18 @@
 //
 //   slotsim CONFIG [--spins N] [--threads T] [--bet-index B] [--lines L] [--seed S]
 //                  [--rng engine|library|mt] [--json] [--plot FILE.svg] [--assets DIR]
+//                  [--exact [--exact-limit TERMS]]
 //
 // Plays the engine's own simulation (SlotEngine::Simulation) on T threads and prints the
-// return to player with its 95 % confidence interval, hit frequency, free-spin figures, the
-// largest win, the per-symbol and per-line tallies and the speed.
+// return to player with its 95 % confidence interval and its distance from the exact
+// return, hit frequency, free-spin figures, volatility, the win bands, the largest win, the
+// per-symbol and per-line tallies and the speed.
+//
+// --exact prints the PAR sheet instead: every figure computed from the reel weights
+// without simulation (ParSheet.h). Figures that need the joint draw of every cell are
+// summed exactly reel by reel when that takes at most --exact-limit cell combinations;
+// beyond it the sheet says so and measures them with a simulation of --spins spins
+// (2,000,000 unless given).
 
 #include "Report.h"
 #include "SimRunner.h"
@@ -23,6 +31,7 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -63,6 +72,47 @@ private:
     std::thread drawer_;
 };
 
+bool WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path);
+    out << text;
+    if (!out) {
+        std::cerr << "slotsim: cannot write " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
+// --exact: the PAR sheet, with a simulation only for what the exact sum cannot reach.
+int RunExact(const Vexa::SlotEngine& machine, const std::string& name, const std::string& config,
+             const slotsim::RunSetup& setup, bool json, const std::string& plot) {
+    slotsim::ExactSheet sheet;
+    std::optional<slotsim::RunResult> sim;
+    try {
+        sheet = slotsim::ComputeExactSheet(
+            machine, {setup.betIndex, setup.lines, setup.exactLimit, setup.threads});
+        if (!sheet.exactDistribution) {
+            std::cerr << fmt::format("slotsim: the exact joint sum {} (--exact-limit): simulating "
+                                     "{} spins for the joint figures\n",
+                                     sheet.whyNot, setup.spins);
+            sim = slotsim::Run(machine, setup);
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "slotsim: " << e.what() << "\n";
+        return 2;
+    }
+    const slotsim::ReportContext context{name, config, &machine, setup, &sheet};
+    const slotsim::RunResult* measured = sim ? &*sim : nullptr;
+    if (json) {
+        std::cout << slotsim::ExactJson(context, sheet, measured).dump(2) << "\n";
+    } else {
+        slotsim::PrintExactReport(std::cout, context, sheet, measured);
+    }
+    if (!plot.empty() && !WriteFile(plot, slotsim::WinBandsSvg(context, sheet, measured))) {
+        return 2;
+    }
+    return 0;
+}
+
 std::filesystem::path DefaultAssets(const std::filesystem::path& config) {
     // content/slotkit/classic.json -> assets/ beside content/
     return std::filesystem::absolute(config).parent_path().parent_path().parent_path() / "assets";
@@ -79,9 +129,10 @@ int main(int argc, char** argv) {
     bool json = false;
     std::string plot;
     std::string assets;
+    bool exact = false;
     app.add_option("CONFIG", config, "machine file (content/slotkit/*.json)")->required();
-    app.add_option("--spins", setup.spins, "spins to play, free spins included")
-        ->check(CLI::Range(int64_t{1}, int64_t{1} << 50));
+    auto* spinsOption = app.add_option("--spins", setup.spins, "spins to play, free spins included")
+                            ->check(CLI::Range(int64_t{1}, int64_t{1} << 50));
     app.add_option("--threads", setup.threads, "threads (default: every core)")
         ->check(CLI::Range(1, 1024));
     app.add_option("--bet-index", setup.betIndex, "entry of the bet table (default 0)");
@@ -93,7 +144,14 @@ int main(int argc, char** argv) {
     app.add_option("--plot", plot, "write an SVG histogram of the game wins");
     app.add_option("--assets", assets,
                    "assets folder for the picture check (default: beside content/)");
+    app.add_flag("--exact", exact, "print the exact PAR sheet computed from the reel weights");
+    app.add_option("--exact-limit", setup.exactLimit,
+                   "most cell combinations the exact joint sum looks at (default 2e8)")
+        ->check(CLI::Range(0.0, 1e15));
     CLI11_PARSE(app, argc, argv);
+    if (exact && spinsOption->count() == 0) {
+        setup.spins = 2'000'000; // only measures what the exact sum cannot reach
+    }
 
     Vexa::SlotEngine machine;
     const std::filesystem::path assetsRoot =
@@ -122,6 +180,17 @@ int main(int argc, char** argv) {
         setup.rng = sources.at(rng);
     }
 
+    if (exact) {
+        return RunExact(machine, name.empty() ? config : name, config, setup, json, plot);
+    }
+    // The return can be worked out exactly for every machine; the report compares.
+    std::optional<slotsim::ExactSheet> sheet;
+    try {
+        sheet = slotsim::ComputeExactSheet(machine, {setup.betIndex, setup.lines, 0, 1});
+    } catch (const std::exception&) {
+        // Machines without an exact return (free spins without end) are simulated only.
+    }
+
     slotsim::RunResult run;
     try {
         std::unique_ptr<ProgressBar> bar;
@@ -136,19 +205,15 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const slotsim::ReportContext context{name.empty() ? config : name, config, &machine, setup};
+    const slotsim::ReportContext context{name.empty() ? config : name, config, &machine, setup,
+                                         sheet ? &*sheet : nullptr};
     if (json) {
         std::cout << slotsim::ReportJson(context, run).dump(2) << "\n";
     } else {
         slotsim::PrintReport(std::cout, context, run);
     }
-    if (!plot.empty()) {
-        std::ofstream out(plot);
-        out << slotsim::HistogramSvg(context, run);
-        if (!out) {
-            std::cerr << "slotsim: cannot write " << plot << "\n";
-            return 2;
-        }
+    if (!plot.empty() && !WriteFile(plot, slotsim::HistogramSvg(context, run))) {
+        return 2;
     }
     return 0;
 }
