@@ -1,0 +1,7 @@
+#include "arcade/ArcadeScenes.h"
+
+namespace gild {
+
+void BuildBalloon(Engine&) {}
+
+} // namespace gild
