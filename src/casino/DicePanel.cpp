@@ -120,15 +120,15 @@ void Controls(Node* table, Game3Spinner* spinner, Game3Manager* manager,
 
     Label(buttons, "PickLabel", "LUCKY FACES", {0, 100}, {300, 26}, 17, kDim, true);
     ActionButton(
-        buttons, "Pick1", "purple", {-120, 56}, {200, 60}, "Die 1",
+        buttons, "Pick1", "purple", {-96, 56}, {160, 60}, "Die 1",
         [manager] { manager->dice1Selector(); }, 20);
     ActionButton(
-        buttons, "Pick2", "purple", {120, 56}, {200, 60}, "Die 2",
+        buttons, "Pick2", "purple", {96, 56}, {160, 60}, "Die 2",
         [manager] { manager->dice2Selector(); }, 20);
     spinner->Dice1LeftPanel =
-        SidePanel(buttons, "Dice1LeftPanel", {-196, 56}, faces, Game3Spinner::PreDice1);
+        SidePanel(buttons, "Dice1LeftPanel", {-212, 56}, faces, Game3Spinner::PreDice1);
     spinner->Dice2RightPanel =
-        SidePanel(buttons, "Dice2RightPanel", {196, 56}, faces, Game3Spinner::PreDice2);
+        SidePanel(buttons, "Dice2RightPanel", {212, 56}, faces, Game3Spinner::PreDice2);
 
     Label(buttons, "BetLabel", "YOUR BET", {0, 4}, {300, 26}, 17, kDim, true);
     manager->inputField = BetFieldRow(
