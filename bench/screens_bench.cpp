@@ -36,7 +36,7 @@ void BM_HomeSplash(benchmark::State& state) {
 BENCHMARK(BM_HomeSplash)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(160);
 
 void BM_HomeMenu(benchmark::State& state) {
-    RunScreen(state, "Home", 9.0); // past the intro and the splash
+    RunScreen(state, "Home", 9.0, {}, RewardsTaken); // past the intro and the splash
 }
 BENCHMARK(BM_HomeMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -7,6 +7,7 @@
 #include "engine/render/Resources.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/HomeBuild.h"
+#include "shell/HomeExtras.h"
 #include "shell/HouseStyle.h"
 #include "shell/LoadSceneScript.h"
 #include "shell/NewMenuManager.h"
@@ -177,10 +178,15 @@ void BottomBar(HomeBuild& b, Node* canvas) {
     buttons[0]->onClick.AddListener(menu, [menu] { menu->SettingsONOFF(true); });
     buttons[1]->onClick.AddListener(menu, [menu] { menu->HowToOnOFF(true); });
     buttons[2]->onClick.AddListener(menu, [menu] { menu->AboutUsOnOff(true); });
-    // Daily rewards and notifications are panels of their own, built with the rewards.
-    for (Button* soon : {buttons[3], buttons[4]}) {
-        soon->onClick.AddListener(menu, [menu] { menu->ComingSoonOnOff(true); });
-        SoonBadge(soon, {64, 64});
+    // Daily rewards and notifications are pop-ups of the subsystems that own them
+    // (HomeExtras); until one is registered its button opens the coming-soon panel.
+    for (int i : {3, 4}) {
+        std::function<void()> open = BuildHomeExtra(items[i].name, canvas);
+        if (!open) {
+            open = [menu] { menu->ComingSoonOnOff(true); };
+            SoonBadge(buttons[i], {64, 64});
+        }
+        buttons[i]->onClick.AddListener(menu, std::move(open));
     }
     buttons[5]->onClick.AddListener(menu, [] { Application::Quit(); });
 }

@@ -23,4 +23,7 @@ void BuildCardPairs(Engine& engine, int scene);
 /// The piñata (scene 13).
 void BuildPinata(Engine& engine);
 
+/// Builds the slot lobby (scene 6).
+void BuildSlotLobby(Engine& engine);
+
 } // namespace gild

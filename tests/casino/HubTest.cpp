@@ -228,16 +228,14 @@ TEST_P(WalletPlus, GoesToTheCoinShop) {
 INSTANTIATE_TEST_SUITE_P(EveryWallet, WalletPlus, ::testing::ValuesIn(kPlusCases),
                          [](const auto& c) { return std::string(c.param.name); });
 
-TEST_F(Hub, AShopThatIsNotThereIsSaidAndNothingIsLost) {
+// The coin shop is in the game: the pop-up's shop button opens it too.
+TEST_F(Hub, TheShopPopUpsButtonOpensTheCoinShop) {
     OpenCasino(1);
-    Click("Canvas/ColourWheel/Header/Wallet/Shop");
-    EXPECT_TRUE(Active("Canvas/Notice"));
     GameManager::instance->ShopPopUpToggle(true);
     Click("Canvas/ShopPopUp/Dialog/Shop");
-    EXPECT_TRUE(Active("Canvas/Notice"));
-    RunFrames(3);
-    EXPECT_EQ(Scenes::Active().name, "Casino");
-    EXPECT_EQ(Prefs::GetInt("ShowShop", -1), 0);
+    EXPECT_EQ(Prefs::GetInt("ShowShop", -1), 1);
+    ASSERT_TRUE(RunUntil([] { return Scenes::Active().name == "CoinShop"; }, 10));
+    EXPECT_EQ(Prefs::GetInt("LastScene", -1), 1); // the shop's back button leads home
 }
 
 TEST_F(Hub, TheBackKeyClosesThePopUpThenTheGameThenTheCasino) {

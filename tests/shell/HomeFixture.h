@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
+#include "platform/Prefs.h"
 #include "shell/NewMenuManager.h"
 #include "shell/TableGameRequest.h"
 #include "shell/musicnotdestroy.h"
@@ -21,6 +22,18 @@ protected:
         musicnotdestroy::bgOn = 1;
         TableGameRequest::Take();
         GameFixture::SetUp();
+        TakeTodaysRewards();
+    }
+    /// The daily bonus strip finished and every weekday's login gold taken, so the
+    /// rewards' pop-ups stay closed and the gold is the menu's own (tests of the rewards
+    /// are in tests/economy).
+    static void TakeTodaysRewards() {
+        Prefs::SetInt("firsttime", 1);
+        Prefs::SetInt("LastClaimedDay", 6);
+        Prefs::SetInt("DayClaimed_6", 1);
+        for (const char* day : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"}) {
+            Prefs::SetInt(day, 1);
+        }
     }
     /// Builds the home scene and runs its first frame (the menu's start).
     void OpenHome() {

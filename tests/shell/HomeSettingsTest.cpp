@@ -176,7 +176,7 @@ TEST_F(HomeMenuTest, EveryPanelOpensAndCloses) {
         {"Canvas/Bar/Settings", "Canvas/SettingsPanel"},
         {"Canvas/Bar/HowTo", "Canvas/HowToPanel"},
         {"Canvas/Bar/AboutUs", "Canvas/AboutUsPanel"},
-        {"Canvas/Bar/DailyRewards", "Canvas/ComingSoonPanel"},
+        {"Canvas/Bar/DailyRewards", "DailyRewards/DailyRewardPanel"},
         {"Canvas/Games/CoinTile", "Canvas/Coingame"},
         {"Canvas/Games/DiceTile", "Canvas/Dicegame"},
         {"Canvas/Games/SlotTile", "Canvas/Slotgame"},

@@ -1,0 +1,72 @@
+#include "economy/ShopManager.h"
+
+#include "economy/EconomyUi.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Scenes.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "shell/SavedKeys.h"
+
+#include <string>
+
+namespace gild {
+
+void ShopManager::OnStart() {
+    coins = saved::Get(saved::NewAllGold, saved::NewAllGold.coinShop);
+    gems = saved::Get(saved::Gems, 0);
+    if (Sounds) {
+        Sounds->SetActive(saved::Get(saved::sound, 0) != 0);
+    }
+    if (leveltext) {
+        leveltext->SetText("LEVEL " +
+                           std::to_string(saved::Get(saved::Level, saved::Level.coinShop)));
+    }
+}
+
+void ShopManager::OnFrame() {
+    if (Input::BackPressed()) {
+        lastsceneload();
+    }
+    if (coinstext) {
+        coinstext->SetText(std::to_string(coins));
+    }
+    if (Gemstext) {
+        Gemstext->SetText(std::to_string(gems));
+    }
+}
+
+void ShopManager::PlaySelect() {
+    economy_ui::Play(Selectsound);
+}
+
+void ShopManager::AddGold(int index) {
+    if (index < 0 || index >= static_cast<int>(goldPacks.size())) {
+        return;
+    }
+    PlaySelect();
+    coins = saved::AddTo(saved::NewAllGold, saved::NewAllGold.coinShop, goldPacks[index]);
+    Log::Info("coin shop: gold pack {} added {} gold", index + 1, goldPacks[index]);
+}
+
+void ShopManager::AddGems(int index) {
+    if (index < 0 || index >= static_cast<int>(gemPacks.size())) {
+        return;
+    }
+    PlaySelect();
+    gems = saved::AddTo(saved::Gems, 0, gemPacks[index]);
+    Log::Info("coin shop: gem pack {} added {} gems", index + 1, gemPacks[index]);
+}
+
+void ShopManager::lastsceneload() {
+    const int scene = slotSide ? saved::Get(saved::lastscene, saved::lastscene.backAction)
+                               : saved::Get(saved::LastScene, saved::LastScene.coinShop);
+    if (!Scenes::Load(scene)) {
+        // A stored scene the game does not have (an older or damaged store): home instead.
+        Log::Error("coin shop: no scene {} to go back to; opening home", scene);
+        Scenes::Load(1);
+    }
+}
+
+} // namespace gild

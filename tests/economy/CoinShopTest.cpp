@@ -1,0 +1,95 @@
+// The coin shop: what each pack adds, the balances it shows, its silence, and the way back
+// from both shops.
+
+#include "EconomyFixture.h"
+
+namespace gild::test {
+namespace {
+
+class CoinShop : public EconomyFixture {};
+
+struct PackCase {
+    const char* button;
+    const char* wallet;
+    int before; // the balance a fresh install shows (the shop's own defaults)
+    int amount;
+};
+
+const PackCase kPacks[] = {
+    {"Canvas/GoldPacks/Pack1/Collect", "NewAllGold", 100000, 50000},
+    {"Canvas/GoldPacks/Pack2/Collect", "NewAllGold", 100000, 100000},
+    {"Canvas/GoldPacks/Pack3/Collect", "NewAllGold", 100000, 200000},
+    {"Canvas/GoldPacks/Pack4/Collect", "NewAllGold", 100000, 500000},
+    {"Canvas/GoldPacks/Pack5/Collect", "NewAllGold", 100000, 3000000},
+    {"Canvas/GoldPacks/Pack6/Collect", "NewAllGold", 100000, 9000000},
+    {"Canvas/GemPacks/Pack1/Collect", "Gems", 0, 50},
+    {"Canvas/GemPacks/Pack2/Collect", "Gems", 0, 200},
+    {"Canvas/GemPacks/Pack3/Collect", "Gems", 0, 1000},
+};
+
+TEST_F(CoinShop, EachPackAddsItsAmountToItsWalletAndTheScreenShowsIt) {
+    Open("CoinShop");
+    EXPECT_EQ(TextAt("Canvas/Top/Gold/Amount"), "100000");
+    EXPECT_EQ(TextAt("Canvas/Top/Gems/Amount"), "0");
+    EXPECT_EQ(TextAt("Canvas/Top/Level/Amount"), "LEVEL 0");
+    int gold = 100000;
+    int gems = 0;
+    for (const PackCase& p : kPacks) {
+        Click(p.button);
+        int& balance = std::string(p.wallet) == "Gems" ? gems : gold;
+        balance += p.amount;
+        EXPECT_EQ(Stored(p.wallet), balance) << p.button;
+    }
+    EXPECT_EQ(TextAt("Canvas/Top/Gold/Amount"), std::to_string(gold));
+    EXPECT_EQ(TextAt("Canvas/Top/Gems/Amount"), std::to_string(gems));
+}
+
+TEST_F(CoinShop, ABigPackTwiceAddsTwiceAndAFullWalletStopsAtTheTop) {
+    Prefs::SetInt("NewAllGold", 2'130'000'000);
+    Open("CoinShop");
+    Click("Canvas/GoldPacks/Pack6/Collect");
+    EXPECT_EQ(Stored("NewAllGold"), 2'139'000'000);
+    Click("Canvas/GoldPacks/Pack6/Collect");
+    EXPECT_EQ(Stored("NewAllGold"), INT32_MAX); // saturates instead of wrapping negative
+}
+
+TEST_F(CoinShop, IsSilentUntilTheSoundSwitchWasStored) {
+    Open("CoinShop");
+    EXPECT_FALSE(Shown("ShopManager/Sounds"));
+}
+
+struct BackCase {
+    const char* name;
+    const char* scene;
+    const char* key; // stored before the shop opens; null: nothing stored
+    int value;
+    int back;
+};
+
+const BackCase kBack[] = {
+    {"from_menu", "CoinShop", "LastScene", 0, 0},
+    {"from_casino", "CoinShop", "LastScene", 1, 1},
+    {"nothing_stored", "CoinShop", nullptr, 0, 0},
+    {"slot_side_home", "SlotShop", "lastscene", 1, 1},
+    {"slot_side_nothing_stored", "SlotShop", nullptr, 0, 1},
+    {"slot_side_ignores_the_menu_key", "SlotShop", "LastScene", 7, 1},
+    {"unknown_scene_goes_home", "CoinShop", "LastScene", 77, 1},
+};
+
+class ShopBack : public CoinShop, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(ShopBack, TheBackButtonReturnsThroughItsKey) {
+    const BackCase& c = GetParam();
+    if (c.key) {
+        Prefs::SetInt(c.key, c.value);
+    }
+    Open(c.scene);
+    Press("Canvas/Top/Back");
+    EXPECT_EQ(SceneIndex(), c.back);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ShopBack, ::testing::ValuesIn(kBack),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+} // namespace
+} // namespace gild::test
