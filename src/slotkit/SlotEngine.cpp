@@ -159,12 +159,31 @@ void SlotEngine::CreateChoice() {
         RowCount = std::clamp(RowCount, 1, kMaxRows);
     }
     evaluator_.Compile(Symbols, Lines, static_cast<int>(choice.size()), RowCount);
+    TablesInto(compiledTables_);
+}
+
+void SlotEngine::TablesInto(std::vector<int32_t>& out) const {
+    out.clear();
+    out.push_back(ReelCount);
+    out.push_back(RowCount);
+    out.push_back(static_cast<int32_t>(Symbols.size()));
+    out.push_back(static_cast<int32_t>(Lines.size()));
+    for (const Symbol& s : Symbols) {
+        out.push_back(static_cast<int32_t>(s.type));
+        out.insert(out.end(), s.frequency.begin(), s.frequency.end());
+        out.insert(out.end(), s.reward.begin(), s.reward.end());
+    }
+    for (const Line& l : Lines) {
+        out.insert(out.end(), l.Slots.begin(), l.Slots.end());
+    }
 }
 
 void SlotEngine::EnsureCompiled() {
-    if (choice.size() != static_cast<size_t>(std::clamp(ReelCount, 0, kMaxReels)) ||
-        reelDraw_.size() != choice.size() ||
-        !evaluator_.Fits(Symbols, Lines, static_cast<int>(choice.size()), RowCount)) {
+    // The tables are public and may be edited in place at design time (a reward raised, a
+    // symbol turned into a scatter, a line moved), so every entry is compared with what was
+    // compiled, not only the counts: an answer from stale tables would be a wrong payout.
+    TablesInto(tablesNow_);
+    if (tablesNow_ != compiledTables_ || reelDraw_.size() != choice.size()) {
         CreateChoice();
     }
 }
@@ -195,6 +214,10 @@ std::vector<int32_t> SlotEngine::GetDeck() {
 
 void SlotEngine::GetDeck(std::span<int32_t> deck) {
     EnsureCompiled();
+    DrawDeck(deck);
+}
+
+void SlotEngine::DrawDeck(std::span<int32_t> deck) {
     if (deck.size() != choice.size() * static_cast<size_t>(RowCount)) {
         throw std::invalid_argument("deck of " + std::to_string(deck.size()) + " cells for a " +
                                     std::to_string(choice.size()) + "x" + std::to_string(RowCount) +
@@ -280,7 +303,7 @@ void SlotEngine::RunSimulation(int64_t spins, SimulationTally* tally,
     for (int64_t n = 0; n < spins; ++n) {
         r.Spin();
         const bool paid = r.FreeSpinCount == 0;
-        GetDeck(simDeck_);
+        DrawDeck(simDeck_);
         evaluator_.Evaluate(simDeck_, r);
         if (progress && (n & 0xffff) == 0xffff) {
             progress(n + 1);

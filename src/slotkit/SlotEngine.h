@@ -12,7 +12,8 @@
 //
 // Lifecycle: fill the configuration (by hand, with the design-time operations or with
 // LoadSlotConfig), then CreateChoice() once; while the game runs the configuration is
-// only read. Change the tables again only at design time and call CreateChoice() after.
+// only read. A table edited afterwards (an entry changed in place included) is compiled
+// again by the next GetDeck or CheckSpinWin, so they never answer from stale tables.
 
 #include "engine/Random.h"
 #include "slotkit/GameResult.h"
@@ -152,6 +153,8 @@ private:
 
     bool Editable() const;
     void EnsureCompiled();
+    void TablesInto(std::vector<int32_t>& out) const;
+    void DrawDeck(std::span<int32_t> deck);
     gild::RandomStream& EngineStream();
     template <class Draw>
     void DrawCells(std::span<int32_t> deck, Draw&& draw);
@@ -164,6 +167,8 @@ private:
     std::vector<ReelDraw> reelDraw_;
     SlotEvaluator evaluator_;
     std::vector<int32_t> simDeck_;
+    std::vector<int32_t> compiledTables_; // the tables as they were compiled
+    std::vector<int32_t> tablesNow_;      // scratch: the tables as they are
 };
 
 } // namespace Vexa

@@ -374,6 +374,10 @@ void SlotEvaluator::AwardScatters(std::span<const int32_t> deck, GameResult& res
 
 void SlotEvaluator::Evaluate(std::span<int32_t> deck, GameResult& result) const {
     const bool wildColumn = CheckDeck(deck);
+    if (result.Line < 0) {
+        // Refused on every path alike: the line sets would shift by a negative amount.
+        throw std::out_of_range(std::to_string(result.Line) + " active lines");
+    }
     if (result.Line > lineCount_) {
         throw std::out_of_range(std::to_string(result.Line) + " active lines, the table has " +
                                 std::to_string(lineCount_));

@@ -1,10 +1,15 @@
 #include "slotkit/Symbol.h"
 
 #include "slotkit/TextFields.h"
+#include "slotkit/VexaObjectPool.h"
 
 #include <stdexcept>
 
 namespace Vexa {
+
+namespace {
+constexpr float kArtSize = 160.0f; // the symbol pictures are drawn 160 x 160
+}
 
 Symbol::Symbol(std::string_view path, SymbolType type, std::string_view frequency,
                std::string_view reward) {
@@ -42,6 +47,7 @@ void Symbol::BaseSet(std::string_view path, SymbolType type, std::string_view re
 
 void Symbol::SetTemplate(std::string_view templatePath) {
     prfab = std::string(templatePath);
+    templateNode = VexaObjectPool::PictureTemplate(prfab, {kArtSize, kArtSize}, false);
 }
 
 bool Symbol::IsWild() const {

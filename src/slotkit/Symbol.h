@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace gild {
+class Node;
+}
+
 namespace Vexa {
 
 class Symbol {
@@ -29,7 +33,10 @@ public:
     void BaseSet(std::string_view path, SymbolType type, std::string_view reward);
 
     /// Stores the picture template: the resource path of the picture the reels show for
-    /// this symbol ("slotkit/symbols/seven"); empty means the symbol has no picture.
+    /// this symbol ("slotkit/symbols/seven"). While the kit's object pool exists (a kit
+    /// scene has run) the picture is also loaded and registered with the pool with 20
+    /// copies, and `templateNode` is set; a path that names no picture gets no template
+    /// (null). Without a pool (the design tools) only the path is stored.
     void SetTemplate(std::string_view templatePath);
 
     /// True for Wild, Wild2X and Wild3X. WildFC is not a wild here: the engine turns its
@@ -37,6 +44,8 @@ public:
     bool IsWild() const;
 
     std::string prfab; ///< picture template (resource path); spelled as the kit spells it
+    /// The pooled picture of `prfab` (owned by the pool), or null: see SetTemplate.
+    gild::Node* templateNode = nullptr;
     SymbolType type = SymbolType::Normal;
     bool frequencyPerReel = false;       ///< weights were given per reel
     std::array<int32_t, 10> frequency{}; ///< weight on reel 0..9; 0 = never lands there

@@ -6,7 +6,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/Prefs.h"
-#include "platform/Wallet.h"
 
 #include <array>
 #include <cmath>
@@ -69,8 +68,8 @@ void VexaSetting::Load() {
         StageRunCount = gild::Prefs::GetInt("StageRunCount", 0);
         ShowInstruction = gild::Prefs::GetInt("ShowInstruction", 0);
     }
-    // Read on the first run too: the save below stores the balance, and must not replace
-    // credit the player earned on other screens with the starting 1000.
+    // The kit's balance is a sandbox: it starts from the shared credit and is never
+    // written back (the kit's shop gives credit without payment).
     Gold.ChangeTo(StoredCredit());
     if (firstRun) {
         Save();
@@ -82,10 +81,6 @@ void VexaSetting::Save() {
     gild::Prefs::SetInt("SoundVolume", SoundVolume);
     gild::Prefs::SetInt("StageRunCount", StageRunCount);
     gild::Prefs::SetInt("ShowInstruction", ShowInstruction);
-    if (instance) {
-        const auto whole = static_cast<int64_t>(std::trunc(Gold.Target()));
-        gild::Prefs::SetInt(kCredit, gild::Wallet::Add(0, whole));
-    }
 }
 
 bool VexaSetting::MakeUIInsideScreen(gild::RectTransform* transform) {

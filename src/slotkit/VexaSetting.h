@@ -2,18 +2,16 @@
 // VexaSetting: the kit's settings and its balance, kept class-wide for the whole run and
 // loaded from and saved to the preference store. One sits in every kit scene.
 //
-// Saved keys (integers): "MusicVolume", "SoundVolume", "StageRunCount", "ShowInstruction",
-// and the kit balance under "Credit" (the slot wallet the other slot screens share).
+// Saved keys (integers): "MusicVolume", "SoundVolume", "StageRunCount", "ShowInstruction".
 //
 // Lifecycle: when it wakes it becomes `instance`, recreates the balance at 1000 and loads;
 // every frame it advances the balance's count; when destroyed it saves.
 //
-// The balance. Load reads "Credit" (1000 when absent) and counts the display from 1000 up
-// to it, on the first run as well. While a VexaSetting lives, Save also stores the
-// balance's target, truncated toward zero and held to the 32-bit range, under "Credit", so
-// what the player wins or loses in the kit is kept. Save outside a kit scene (no
-// `instance`) stores the four settings only: the balance it holds is then stale, and the
-// other screens own the wallet.
+// The balance is a sandbox. Load reads "Credit" (the slot wallet the other screens share;
+// 1000 when absent) and counts the display from 1000 up to it, on the first run as well.
+// Nothing in the kit ever writes "Credit": what is won, lost or bought in the kit stays in
+// the kit (its shop gives credit without payment, so writing it back would pour free
+// credit into the shared wallet).
 
 #include "engine/Behaviour.h"
 #include "slotkit/VexaNumber.h"
@@ -55,7 +53,7 @@ public:
     /// Either way reads the balance from "Credit" (an integer exactly, a stored float as a
     /// float; 1000 when absent) and counts Gold toward it.
     static void Load();
-    /// Stores the four settings, in that order, and, while a VexaSetting lives, the balance.
+    /// Stores the four settings, in that order (never the balance).
     static void Save();
 
     /// Moves a UI element back onto the 1280x720 canvas. Its corners are walked bottom-left,

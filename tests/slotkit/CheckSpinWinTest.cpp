@@ -1,6 +1,7 @@
 #include <slotkit/SlotEngine.h>
 #include <slotkit/SlotEvaluator.h>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -151,6 +152,80 @@ TEST(CheckSpinWin, RefusesWhatWouldReadOutsideTheTables) {
     EXPECT_NO_THROW(machine.CheckSpinWin(again, result));
     result.Line = 4;
     EXPECT_THROW(machine.CheckSpinWin(again, result), std::out_of_range);
+}
+
+// A table edited in place after it was compiled pays by the edited table, on the next
+// evaluation, whatever was edited; no CreateChoice in between.
+TEST(CheckSpinWin, EditedTablesAreNeverAnsweredFromTheOldOnes) {
+    struct Edit {
+        const char* name;
+        std::function<void(Vexa::SlotEngine&)> edit;
+        float win; // row 1 all A, the rest C, 3 lines at bet 1
+        int32_t freeSpins;
+    };
+    const Edit edits[] = {
+        {"untouched", [](Vexa::SlotEngine&) {}, 50.0f, 0},
+        {"reward raised", [](Vexa::SlotEngine& m) { m.Symbols[A].reward[4] = 100; }, 100.0f, 0},
+        {"symbol made a scatter",
+         [](Vexa::SlotEngine& m) { m.Symbols[A].type = SymbolType::Scatter; }, 0.0f, 50},
+        {"line moved onto the row", [](Vexa::SlotEngine& m) { m.Lines[1].Slots.fill(1); }, 100.0f,
+         0},
+        {"symbol removed and added again",
+         [](Vexa::SlotEngine& m) {
+             m.SymbolRemove(A);
+             m.SymbolInsert(A);
+             m.Symbols[A].reward = {0, 0, 1, 1, 1};
+         },
+         1.0f, 0},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.name);
+        Vexa::SlotEngine machine = TestMachine();
+        Case rowOfA{"", {A, A, A, A, A}, {}, {}, 0};
+        std::vector<int32_t> deck = DeckOf(rowOfA);
+        Vexa::GameResult result;
+        result.Line = 3;
+        result.RealBet = 1.0f;
+        machine.CheckSpinWin(deck, result); // compiled and used once
+        e.edit(machine);
+        std::vector<int32_t> again = DeckOf(rowOfA);
+        result.ResetGame();
+        result.Line = 3;
+        machine.CheckSpinWin(again, result);
+        EXPECT_EQ(result.SpinWin, e.win);
+        EXPECT_EQ(result.NewFreeSpinCount, e.freeSpins);
+    }
+    // A scatter edit is seen by the free-spin award too.
+    Vexa::SlotEngine machine = TestMachine();
+    std::vector<int32_t> deck(15, A);
+    Vexa::GameResult result;
+    result.Line = 1;
+    result.RealBet = 1.0f;
+    machine.CheckSpinWin(deck, result);
+    machine.Symbols[S].reward[2] = 25;
+    std::vector<int32_t> scatters = {S, A, A, S, A, A, S, A, A, A, A, A, A, A, A};
+    result.ResetGame();
+    result.Line = 1;
+    machine.CheckSpinWin(scatters, result);
+    EXPECT_EQ(result.NewFreeSpinCount, 25);
+}
+
+// A negative line count is refused alike by every way of reading lines.
+TEST(CheckSpinWin, RefusesANegativeLineCountOnEveryPath) {
+    for (int mode = 0; mode < 3; ++mode) {
+        SCOPED_TRACE(mode);
+        Vexa::SlotEvaluator evaluator;
+        Vexa::SlotEngine m = TestMachine();
+        evaluator.Compile(m.Symbols, m.Lines, 5, 3);
+        evaluator.ForcePlainScan(mode == 1);
+        evaluator.ForceLineByLine(mode == 2);
+        std::vector<int32_t> deck(15, A);
+        Vexa::GameResult result;
+        result.RealBet = 1.0f;
+        result.Line = -1;
+        EXPECT_THROW(evaluator.Evaluate(deck, result), std::out_of_range);
+        EXPECT_EQ(result.SpinWin, 0.0f);
+    }
 }
 
 // The three ways of reading lines agree on random grids of the test machine, wins and

@@ -51,7 +51,7 @@ TEST_F(VexaSettingTest, FirstRunStoresTheDefaults) {
     EXPECT_EQ(gild::Prefs::GetInt("StageRunCount", -1), 0);
     EXPECT_EQ(gild::Prefs::GetInt("ShowInstruction", -1), 100);
     EXPECT_EQ(VexaSetting::Gold.Current(), 1000);
-    EXPECT_EQ(gild::Prefs::GetInt("Credit", -1), 1000) << "the starting balance is kept";
+    EXPECT_FALSE(gild::Prefs::HasKey("Credit")) << "the kit never writes the shared wallet";
 }
 
 TEST_F(VexaSettingTest, LaterRunReadsTheSavedSettings) {
@@ -82,31 +82,24 @@ TEST_F(VexaSettingTest, FirstKitVisitKeepsCreditEarnedElsewhere) {
     EXPECT_EQ(gild::Prefs::GetInt("Credit", -1), 300000);
 }
 
-// What the player wins or loses in the kit survives leaving it and coming back.
-TEST_F(VexaSettingTest, BalanceSurvivesSaveAndReload) {
+// The kit's balance is a sandbox: what is won, lost or bought there never reaches the
+// shared wallet, however the kit is left, and the next visit starts from the wallet again.
+TEST_F(VexaSettingTest, KitBalanceIsNeverWrittenBack) {
     gild::Prefs::SetInt("MusicVolume", 100);
     gild::Prefs::SetInt("Credit", 5000);
     LoadKitScene();
     VexaSetting::Gold.ChangeDelta(-250);    // a bet
-    VexaSetting::Gold.ChangeDelta(1234.75); // a win, still counting when the player leaves
-    RunFrames(2);
-    ASSERT_TRUE(VexaSetting::Gold.InChange());
+    VexaSetting::Gold.ChangeDelta(1234.75); // a win
+    VexaSetting::Gold.ChangeDelta(2000000); // bought in the kit's shop
+    VexaSetting::Save();
+    EXPECT_EQ(gild::Prefs::GetInt("Credit", -1), 5000);
     LeaveKitScene();
-    EXPECT_EQ(gild::Prefs::GetInt("Credit", -1), 5984) << "the target, truncated toward zero";
+    EXPECT_EQ(gild::Prefs::GetInt("Credit", -1), 5000);
     EXPECT_EQ(VexaSetting::instance, nullptr);
 
     LoadKitScene();
     RunFrames(120);
-    EXPECT_EQ(VexaSetting::Gold.Current(), 5984);
-}
-
-TEST_F(VexaSettingTest, StoredBalanceIsHeldToTheWalletRange) {
-    gild::Prefs::SetInt("MusicVolume", 100);
-    gild::Prefs::SetInt("Credit", 2000000000);
-    LoadKitScene();
-    VexaSetting::Gold.ChangeDelta(500000000); // past INT32_MAX, inside the kit's bound
-    VexaSetting::Save();
-    EXPECT_EQ(gild::Prefs::GetInt("Credit", -1), INT32_MAX);
+    EXPECT_EQ(VexaSetting::Gold.Current(), 5000);
 }
 
 TEST_F(VexaSettingTest, LargeBalancesReadExactly) {
@@ -115,14 +108,13 @@ TEST_F(VexaSettingTest, LargeBalancesReadExactly) {
     LoadKitScene();
     EXPECT_EQ(VexaSetting::Gold.Target(), 123456789);
     LeaveKitScene();
-    EXPECT_EQ(gild::Prefs::GetInt("Credit", -1), 123456789);
 
     gild::Prefs::SetFloat("Credit", 2500.75f); // a float under the key still reads
     LoadKitScene();
     EXPECT_EQ(VexaSetting::Gold.Target(), 2500.75);
 }
 
-// Save outside a kit scene (the kit's balance is stale there) leaves the wallet alone.
+// Save outside a kit scene stores the settings and leaves the wallet alone.
 TEST_F(VexaSettingTest, SaveWithoutAKitSceneLeavesCreditAlone) {
     LoadKitScene();
     LeaveKitScene();

@@ -1,0 +1,54 @@
+#pragma once
+// UISGPayTable: the pay table of the machine on screen, built from its own configuration
+// on the first show: one row per Normal symbol (its picture and "k = reward" for 2 .. 5
+// matches) and the pay lines two to a row (number and a five-column picture of the path,
+// in the line's colour). Prev and Next page through both lists.
+
+#include "engine/Behaviour.h"
+
+#include <cstdint>
+
+namespace gild {
+class Image;
+class Node;
+} // namespace gild
+
+namespace Vexa {
+
+class SlotGame;
+
+class UISGPayTable : public gild::Behaviour {
+public:
+    static UISGPayTable* instance;
+
+    SlotGame* game = nullptr;
+    gild::Node* templateSymbolItem = nullptr; ///< children "Symbol", "Text2" .. "Text5"
+    gild::Node* templateLineItem = nullptr;   ///< "Left"/"Right", each "ID" and "Row<r>/Image<c>"
+    gild::Image* Dialog = nullptr;
+    gild::Node* rtSymbolScrollContent = nullptr;
+    gild::Node* rtLineScrollContent = nullptr;
+    float symbolPageHeight = 500.0f; ///< visible height of the symbol list
+    float linePageHeight = 480.0f;   ///< visible height of the line list
+
+    void OnWake() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    static void Show(SlotGame* game);
+    void OnButtonPrev();
+    void OnButtonNext();
+    void OnButtonBackToGame();
+    void Hide();
+
+    /// Rows built so far (0 before the first show).
+    int32_t symbolRows = 0;
+    int32_t lineRows = 0;
+
+private:
+    void Build();
+    void Page(int delta);
+    bool built_ = false;
+    int page_ = 0;
+};
+
+} // namespace Vexa
