@@ -1,0 +1,115 @@
+#include "themedslots/LineSlotContent.h"
+
+#include "engine/GameData.h"
+#include "engine/Log.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace gild {
+
+namespace {
+
+LineSlotContent BuiltIn() {
+    LineSlotContent c;
+    c.symbols = {{"1", "slotkit/symbols/cherry"},  {"2", "slotkit/symbols/lemon"},
+                 {"3", "slotkit/symbols/orange"},  {"4", "slotkit/symbols/plum"},
+                 {"5", "slotkit/symbols/bell"},    {"6", "slotkit/symbols/bar"},
+                 {"7", "slotkit/symbols/diamond"}, {"8", "slotkit/symbols/seven"},
+                 {"wild", "slotkit/symbols/wild"}, {"bonus", "slotkit/symbols/bonus"}};
+    const std::vector<std::string> strip = {"1", "2", "1", "3", "1", "4", "2", "5", "1", "6",
+                                            "2", "7", "1", "8", "2", "1", "3", "2", "1", "2"};
+    for (auto& s : c.strips) {
+        s = strip;
+    }
+    c.lines = {{1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 2, 2, 2, 2}};
+    c.wheelPrizes = {"100", "150", "200", "100", "400", "150", "200", "100"};
+    return c;
+}
+
+bool Valid(const LineSlotContent& c, std::string& why) {
+    for (size_t i = 0; i < c.strips.size(); ++i) {
+        if (c.strips[i].size() < 4) {
+            why = "strip " + std::to_string(i + 1) + " has fewer than 4 symbols";
+            return false;
+        }
+        for (const auto& tag : c.strips[i]) {
+            if (!c.symbols.count(tag)) {
+                why = "strip " + std::to_string(i + 1) + " names the unknown symbol " + tag;
+                return false;
+            }
+        }
+    }
+    for (const auto& line : c.lines) {
+        for (int row : line) {
+            if (row < 0 || row > 2) {
+                why = "a pay line names a row outside 0 to 2";
+                return false;
+            }
+        }
+    }
+    if (c.minSteps < 1 || c.maxSteps <= c.minSteps || c.minBet < 1 || c.betLimit < c.minBet) {
+        why = "its steps or bets are out of order";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+LineSlotContent LineSlotContent::Load(const std::string& key) {
+    const auto file = GameData::Content("themed_slots.json");
+    std::ifstream in(file);
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (!in || doc.is_discarded() || !doc.contains(key) || !doc[key].is_object()) {
+        Log::Error("content {}: no machine \"{}\"; using the built-in machine", file.string(), key);
+        return BuiltIn();
+    }
+    LineSlotContent c;
+    try {
+        const auto& m = doc[key];
+        c.scene = m.value("scene", c.scene);
+        c.name = m.value("name", c.name);
+        c.backdrop = m.value("backdrop", c.backdrop);
+        c.reel = m.value("reel", c.reel);
+        c.theme = m.value("theme", c.theme);
+        c.symbols = m.at("symbols").get<std::map<std::string, std::string>>();
+        c.minBet = m.value("min_bet", c.minBet);
+        c.betLimit = m.value("bet_limit", c.betLimit);
+        c.addBet = m.value("add_bet", c.addBet);
+        const auto steps = m.at("steps").get<std::vector<int>>();
+        if (steps.size() == 2) {
+            c.minSteps = steps[0];
+            c.maxSteps = steps[1];
+        }
+        const auto strips = m.at("strips").get<std::vector<std::vector<std::string>>>();
+        if (strips.size() != 5) {
+            throw std::runtime_error("it needs five strips");
+        }
+        for (size_t i = 0; i < 5; ++i) {
+            c.strips[i] = strips[i];
+        }
+        for (const auto& line : m.at("lines")) {
+            const auto rows = line.get<std::vector<int>>();
+            if (rows.size() != 5) {
+                throw std::runtime_error("a pay line needs five rows");
+            }
+            c.lines.push_back({rows[0], rows[1], rows[2], rows[3], rows[4]});
+        }
+        c.bonusRound = m.value("bonus_round", c.bonusRound);
+        c.wheelPrizes = m.value("wheel_prizes", std::vector<std::string>{});
+    } catch (const std::exception& e) {
+        Log::Error("content {}: machine \"{}\" cannot be read ({}); using the built-in machine",
+                   file.string(), key, e.what());
+        return BuiltIn();
+    }
+    std::string why;
+    if (!Valid(c, why)) {
+        Log::Error("content {}: machine \"{}\": {}; using the built-in machine", file.string(), key,
+                   why);
+        return BuiltIn();
+    }
+    return c;
+}
+
+} // namespace gild
