@@ -1,10 +1,10 @@
 #include "arcade/MainMenu.h"
 
 #include "arcade/ArcadeStyle.h"
-#include "engine/Time.h"
-#include "engine/input/Input.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "platform/Prefs.h"
 #include "shell/SavedKeys.h"
 

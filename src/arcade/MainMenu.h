@@ -16,10 +16,10 @@ class AudioSource;
 
 class MainMenu : public Behaviour {
 public:
-    GuiStyle bgStyle;     ///< the full-screen backdrop
-    GuiStyle playStyle;   ///< the play button
-    GuiStyle soundUnmute; ///< the sound button while the music plays
-    GuiStyle soundMute;   ///< the sound button while it is silent
+    GuiStyle bgStyle;              ///< the full-screen backdrop
+    GuiStyle playStyle;            ///< the play button
+    GuiStyle soundUnmute;          ///< the sound button while the music plays
+    GuiStyle soundMute;            ///< the sound button while it is silent
     AudioSource* menuAS = nullptr; ///< the menu music
 
     /// The best score of this run of the game, shown under the play button (the runner

@@ -45,8 +45,8 @@ void Player::OnFrame() {
         a[3]->Stop();
         a[3]->Play();
     }
-    const bool pressed = Input::GetKeyDown("Space") || Input::GetKeyDown("Up") ||
-                         Input::PointerDown();
+    const bool pressed =
+        Input::GetKeyDown("Space") || Input::GetKeyDown("Up") || Input::PointerDown();
     if (pressed && isGrounded && !isDead) {
         PlaySound(a, 2);
         isGrounded = false;

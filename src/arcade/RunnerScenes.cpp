@@ -38,7 +38,7 @@ AudioSource* Sound(Node* parent, const char* name, const char* clip) {
 }
 
 Node* WorldSprite(Node* parent, const std::string& name, const char* art, Vec2 at, Vec2 size,
-             int order) {
+                  int order) {
     Node* n = parent->CreateChild(name);
     n->localPosition = {at.x, at.y, 0};
     n->AddWith<SpriteRenderer>([&](SpriteRenderer& s) {
@@ -105,8 +105,10 @@ Node* Backdrop(Engine& engine) {
 Animator* RunnerAnimator(Node* body) {
     Animator* animator = body->Add<Animator>();
     AnimationClip run("Run", 0.36f);
-    run.SetLoop().Scale().Key(0, {1, 1, 1}, Ease::EaseInOut).Key(0.18f, {1.06f, 0.94f, 1},
-                                                                    Ease::EaseInOut)
+    run.SetLoop()
+        .Scale()
+        .Key(0, {1, 1, 1}, Ease::EaseInOut)
+        .Key(0.18f, {1.06f, 0.94f, 1}, Ease::EaseInOut)
         .Key(0.36f, {1, 1, 1});
     AnimationClip jump("Jump", 0.5f);
     jump.Scale().Key(0, {0.9f, 1.12f, 1}, Ease::EaseOut).Key(0.5f, {1, 1, 1});
@@ -148,7 +150,7 @@ void BuildRunnerGame(Engine& engine) {
     ground->Add<BoxCollider2D>(floor);
     for (int i = 0; i < 6; ++i) {
         WorldSprite(ground, "Tile" + std::to_string(i), "arcade/ground",
-               {-8.9f + 3.55f * static_cast<float>(i) + 1.78f, 0.33f}, {3.56f, 1.34f}, 1);
+                    {-8.9f + 3.55f * static_cast<float>(i) + 1.78f, 0.33f}, {3.56f, 1.34f}, 1);
     }
 
     Node* sound = engine.CreateNode("sound");
