@@ -44,15 +44,18 @@ constexpr Vec2 kBalloonSize = {1.3f, 2.03f}; // the art is 96 x 150
 constexpr float kBodyRise = 0.31f;           // the round part's centre above the node
 constexpr float kSpikesY = 4.61f;            // the strip spans y 4.22 .. 5, tips at 4.3
 
+// The balloon's colour and the lighter one of its pop (a dark flash would vanish on the
+// night sky). Violet balloons take the light violet: the plain one melts into the sky.
 struct Tint {
     const char* name;
     Color color;
+    Color flash;
 };
-constexpr std::array<Tint, 5> kTints = {{{"Ruby", house::ruby},
-                                         {"Sapphire", house::sapphire},
-                                         {"Emerald", house::emerald},
-                                         {"Gold", house::gold_bright},
-                                         {"Violet", house::violet}}};
+constexpr std::array<Tint, 5> kTints = {{{"Ruby", house::ruby, house::ruby_light},
+                                         {"Sapphire", house::sapphire, house::sapphire_light},
+                                         {"Emerald", house::emerald, house::emerald_light},
+                                         {"Gold", house::gold_bright, house::gold_light},
+                                         {"Violet", house::lilac, house::lilac}}};
 
 AudioSource* Sound(Node* parent, const char* name, const char* clip) {
     Node* n = parent->CreateChild(name);
@@ -86,7 +89,7 @@ Node* PopEffect(Engine& engine, Color color) {
     for (int i = 0; i < 6; ++i) {
         const std::string name = "Star" + std::to_string(i);
         WorldSprite(root, name, "ui/star", {0, 0}, {0.42f, 0.42f}, 13,
-                    i % 2 == 0 ? house::gold_light : color);
+                    i % 2 == 0 ? Color::White : house::gold_light);
         const float angle = 60.0f * static_cast<float>(i) + 15.0f;
         const Vec3 out = Quat::Euler(0, 0, angle).Rotate(Vec3{1.3f, 0, 0});
         burst.Position(name).Key(0, {0, 0, 0}, Ease::EaseOut).Key(0.45f, out);
@@ -141,11 +144,11 @@ Node* Balloon(Engine& engine, const Tint& tint) {
     Node* spot = root->CreateChild("Spawnpoint");
     spot->localPosition = {0, kBodyRise, 0};
     Animator* animator = BalloonAnimator(look);
-    const Color color = tint.color;
+    const Color flash = tint.flash;
     root->AddWith<BaloonController>([&](BaloonController& c) {
         c.anim = animator;
         c.Spawnpoint = spot;
-        c.obj = [color](Engine& e) { return PopEffect(e, color); };
+        c.obj = [flash](Engine& e) { return PopEffect(e, flash); };
     });
     root->Add<SpeedUp>();
     return root;
@@ -182,8 +185,8 @@ house::Panel ResultPanel(Node* canvas, Boundary* boundary) {
     boundary->finaltxt =
         house::Label(p.body, "FinalScore", "0", {0, 46}, {520, 90}, TextRole::Title);
     boundary->finaltxt->fontSize = 80;
-    house::Icon(p.body, "Coin", "coin", {-150, -32}, 40);
-    house::Label(p.body, "GoldNote", "added to your gold", {24, -32}, {300, 40}, TextRole::Body);
+    house::Icon(p.body, "Coin", "coin", {-122, -32}, 40);
+    house::Label(p.body, "GoldNote", "added to your gold", {18, -32}, {220, 40}, TextRole::Body);
     Button* home = house::WideButton(p.body, "Home", house::ButtonKind::Purple, "Home",
                                      {-140, -118}, {230, 72});
     Button* again = house::WideButton(p.body, "PlayAgain", house::ButtonKind::Gold, "Play again",
