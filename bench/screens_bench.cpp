@@ -1,6 +1,7 @@
-// The game's own screens drawn offscreen at 1280x720 as a player sees them: the home menu
-// once its intro is over, the casino's game chooser, and the colour wheel resting and
-// turning. Other subsystems add theirs in bench/screens_<subsystem>.cpp (RunScreen).
+// The game's own screens drawn offscreen at 1280x720 as a player sees them: the home
+// menu's intro and its splash of light, the menu once both are over, the casino's game
+// chooser, and the colour wheel resting and turning. Other subsystems add theirs in
+// bench/screens_<subsystem>.cpp (RunScreen).
 
 #include "ScreenBench.h"
 #include "app/PlayCommands.h"
@@ -10,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Presentation.h"
 #include "platform/Prefs.h"
+#include "shell/NewMenuManager.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -18,6 +20,20 @@
 namespace {
 
 using namespace gild;
+
+// The intro plays on the first visit of a run: from its start to its fade (about 4.4 s).
+void BM_HomeIntro(benchmark::State& state) {
+    NewMenuManager::firsttime = 0;
+    RunScreen(state, "Home", 0.4);
+}
+BENCHMARK(BM_HomeIntro)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(240);
+
+// The splash of light as the menu comes up (5 s in, for 2.8 s).
+void BM_HomeSplash(benchmark::State& state) {
+    NewMenuManager::firsttime = 0;
+    RunScreen(state, "Home", 5.05);
+}
+BENCHMARK(BM_HomeSplash)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(160);
 
 void BM_HomeMenu(benchmark::State& state) {
     RunScreen(state, "Home", 9.0); // past the intro and the splash

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <fstream>
+#include <unistd.h>
 
 namespace gild {
 namespace {
@@ -16,13 +18,70 @@ std::string Row(const std::string& scene, const char* part, std::vector<double> 
                        list.size(), pct(0.5), pct(0.9), pct(0.99), list.back() * 1000.0);
 }
 
+double MiB(size_t bytes) {
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
 } // namespace
 
-void FrameStats::Record(const std::string& scene, double updateSeconds, double renderSeconds) {
-    Times& t = frames_[scene];
-    t.update.push_back(updateSeconds);
-    t.render.push_back(renderSeconds);
-    t.total.push_back(updateSeconds + renderSeconds);
+size_t FrameStats::ResidentBytes() {
+    // The second figure of statm is the resident set in pages.
+    std::ifstream statm("/proc/self/statm");
+    size_t total = 0, resident = 0;
+    if (!(statm >> total >> resident)) {
+        return 0;
+    }
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+void FrameStats::Record(const std::string& before, const std::string& after, const FrameTimes& f,
+                        size_t rssBytes) {
+    Times& t = frames_[before];
+    if (t.visits == 0) {
+        t.visits = 1;
+    }
+    const double total = f.update + f.render + f.present;
+    t.update.push_back(f.update);
+    t.render.push_back(f.render);
+    t.present.push_back(f.present);
+    t.total.push_back(total);
+    // The switching frame built the next scene: what it holds is the next scene's.
+    Times& holder = frames_[after];
+    holder.peakRss = std::max(holder.peakRss, rssBytes);
+
+    if (before == after && switchFramesLeft_ > 0) {
+        Switch& s = switches_[openSwitch_];
+        s.longest = std::max(s.longest, total);
+        --switchFramesLeft_;
+    }
+    if (before != after) {
+        // The scene was replaced at the end of this frame: what is left now is what the
+        // visit left behind.
+        if (t.visits == 1 && t.firstLeftRss == 0) {
+            t.firstLeftRss = rssBytes;
+        }
+        t.lastLeftRss = rssBytes;
+        ++holder.visits;
+        auto it = std::find_if(switches_.begin(), switches_.end(),
+                               [&](const Switch& s) { return s.from == before && s.to == after; });
+        if (it == switches_.end()) {
+            switches_.push_back({before, after, 0, 0});
+            it = switches_.end() - 1;
+        }
+        it->longest = std::max(it->longest, total);
+        ++it->count;
+        openSwitch_ = static_cast<size_t>(it - switches_.begin());
+        switchFramesLeft_ = kSwitchFrames;
+    }
+}
+
+double FrameStats::LongestSwitch(const std::string& from, const std::string& to) const {
+    for (const Switch& s : switches_) {
+        if (s.from == from && s.to == to) {
+            return s.longest;
+        }
+    }
+    return -1;
 }
 
 void FrameStats::Print(std::ostream& out) const {
@@ -32,8 +91,27 @@ void FrameStats::Print(std::ostream& out) const {
     out << fmt::format("{:<16} {:<7} {:>8} {:>9} {:>9} {:>9} {:>9}\n", "scene", "part", "frames",
                        "p50 ms", "p90 ms", "p99 ms", "max ms");
     for (const auto& [scene, t] : frames_) {
+        if (t.total.empty()) {
+            continue;
+        }
         out << Row(scene, "update", t.update) << Row(scene, "render", t.render)
-            << Row(scene, "frame", t.total);
+            << Row(scene, "present", t.present) << Row(scene, "frame", t.total);
+    }
+    if (!switches_.empty()) {
+        out << fmt::format("{:<34} {:>8} {:>14}\n", "switch", "times", "longest ms");
+        for (const Switch& s : switches_) {
+            out << fmt::format("{:<34} {:>8} {:>14.3f}\n", s.from + " -> " + s.to, s.count,
+                               s.longest * 1000);
+        }
+    }
+    out << fmt::format("{:<16} {:>8} {:>14} {:>18} {:>17}\n", "memory", "visits", "peak MiB",
+                       "after first MiB", "after last MiB");
+    for (const auto& [scene, t] : frames_) {
+        if (t.total.empty()) {
+            continue;
+        }
+        out << fmt::format("{:<16} {:>8} {:>14.1f} {:>18.1f} {:>17.1f}\n", scene, t.visits,
+                           MiB(t.peakRss), MiB(t.firstLeftRss), MiB(t.lastLeftRss));
     }
 }
 

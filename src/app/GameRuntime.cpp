@@ -13,6 +13,7 @@
 #include "slotkit/VexaUtil.h"
 
 #include <cstdlib>
+#include <malloc.h>
 
 namespace gild {
 namespace {
@@ -41,6 +42,10 @@ std::filesystem::path GameRuntime::DefaultDataDir() {
 
 std::unique_ptr<GameRuntime> GameRuntime::Open(const RuntimeDef& def, std::string& error,
                                                int& exitCode) {
+    // Big blocks (decoded pictures, textures, sounds) go straight back to the system when
+    // freed. Left to itself, the allocator raises this threshold after the first big block
+    // is freed and keeps later ones in its heaps, so memory let go never leaves the process.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     std::unique_ptr<GameRuntime> rt(new GameRuntime());
     rt->headless_ = def.headless;
     rt->dataDir_ = def.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(def.dataDir);
@@ -95,11 +100,12 @@ std::unique_ptr<GameRuntime> GameRuntime::Open(const RuntimeDef& def, std::strin
     // Saved state is committed after everything else of the frame.
     rt->engine_->AddSystem(rt->committer_.get());
     RegisterGameScenes(rt->engine_->registry());
-    if (!def.headless) {
-        // The sounds are made while the launch screen shows, not when a screen first plays
-        // them (a music loop takes a noticeable moment to make).
-        SoundBank::PrepareAll();
-    }
+    // The sounds are made while the launch screen shows, not when a screen first plays
+    // them (a music loop takes a noticeable moment to make); headless too, so tests and
+    // benchmarks run the game as players do.
+    SoundBank::PrepareAll();
+    // Likewise the pictures: decoded on workers while the launch screen shows.
+    Resources::PreloadAll();
     Log::Info("Gildmere Casino started with data directory {}", rt->dataDir_.string());
     return rt;
 }

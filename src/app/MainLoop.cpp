@@ -5,6 +5,7 @@
 #include "app/Script.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -66,8 +67,12 @@ int RunMainLoop(GameRuntime& runtime, const LoopDef& def, ScriptRunner* script, 
         }
         if (stats) {
             const double whole = Seconds(WallClock::now() - frameStart);
-            const double render = runtime.presentation().renderer().lastRenderSeconds();
-            stats->Record(scene, std::max(0.0, whole - render), render);
+            const Renderer& r = runtime.presentation().renderer();
+            FrameTimes t;
+            t.render = r.lastRenderSeconds();
+            t.present = r.lastPresentSeconds();
+            t.update = std::max(0.0, whole - t.render - t.present);
+            stats->Record(scene, engine.activeScene().name, t, FrameStats::ResidentBytes());
         }
         if (engine.quitRequested() || gSignalled.load() ||
             (def.quitAfter && engine.clock().now >= *def.quitAfter)) {

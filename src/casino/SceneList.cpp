@@ -7,6 +7,7 @@ namespace gild {
 
 void RegisterCasinoScenes(SceneRegistry& registry) {
     registry.Add({7, "Casino", {}, BuildCasino});
+    registry.Add({10, "FortuneWheel", {}, BuildFortuneWheel});
 }
 
 } // namespace gild

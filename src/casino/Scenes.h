@@ -8,5 +8,7 @@ class Engine;
 
 /// Builds the casino hub.
 void BuildCasino(Engine& engine);
+/// Builds the fortune wheel (scene 10).
+void BuildFortuneWheel(Engine& engine);
 
 } // namespace gild

@@ -37,7 +37,9 @@ void WheelFace::Draw(Renderer& renderer) {
         renderer.DrawTexture(*face, {centre.x - size / 2, centre.y - size / 2}, {size, size},
                              Color::White, n.WorldRotation().ToEuler().z, centre);
     }
-    DrawNumbers(renderer);
+    if (numbers) {
+        DrawNumbers(renderer);
+    }
 }
 
 const Texture* WheelFace::Segments(Renderer& renderer, int diameter) {

@@ -14,6 +14,7 @@ public:
     WheelLayout layout;
     float radius = 3.4f;      // world units
     float numberSize = 0.42f; // height of the numbers' font, world units
+    bool numbers = true;      // draws each segment's name near the rim
 
     void Draw(Renderer& renderer) override;
 

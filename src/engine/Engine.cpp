@@ -344,6 +344,7 @@ void Engine::ReplaceScene(const SceneDef& def) {
     ProcessDestroys();
     FreeDestroyed();
     active_ = {def.index, def.name};
+    ++scenesBuilt_;
     const size_t first = nodes_.size();
     ++buildDepth_;
     if (def.build) {

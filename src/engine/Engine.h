@@ -68,6 +68,8 @@ public:
     /// Builds a scene now, replacing the current one (start-up and tests).
     void LoadNow(const SceneDef& def);
     const ActiveScene& activeScene() const { return active_; }
+    /// Scenes built so far (counts every replacement, the same scene again included).
+    uint64_t scenesBuilt() const { return scenesBuilt_; }
     /// True while a scene builder runs.
     bool building() const { return buildDepth_ > 0; }
 
@@ -120,6 +122,7 @@ private:
     RoutineRunner routines_;
     SceneRegistry registry_;
     ActiveScene active_;
+    uint64_t scenesBuilt_ = 0;
     std::vector<EngineSystem*> systems_;
 
     std::vector<std::unique_ptr<Node>> nodes_;

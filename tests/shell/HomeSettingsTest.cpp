@@ -73,9 +73,8 @@ TEST_F(HomeMenuTest, ThePrivacyLinkOpensTheBuildSettingsWebAddressOnly) {
 
 TEST_F(HomeMenuTest, AnAreaNotInTheGameYetOpensComingSoon) {
     OpenHome();
-    for (const char* area :
-         {"Areas/FortuneWheel", "Areas/Town", "Areas/MiniGames", "Areas/Runner", "Areas/Balloon",
-          "Areas/Shop", "Bar/DailyRewards", "Bar/Notifications"}) {
+    for (const char* area : {"Areas/Town", "Areas/MiniGames", "Areas/Runner", "Areas/Balloon",
+                             "Areas/Shop", "Bar/DailyRewards", "Bar/Notifications"}) {
         const std::string button = std::string("Canvas/") + area;
         EXPECT_TRUE(Shown(button + "/Soon")) << area << " says it is not open yet";
         Click(button);

@@ -94,18 +94,20 @@ std::shared_ptr<Texture> FontCache::Run(FontFace face, float size, const std::st
     if (!surface) {
         return nullptr;
     }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_.sdl(), surface);
-    std::shared_ptr<Texture> texture;
-    if (tex) {
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-        texture = std::make_shared<Texture>(tex, surface->w, surface->h);
-        if (renderer_.software()) {
-            // Kept so the software renderer can bake colours and fades into copies.
-            texture->KeepPixels(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
-        }
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    // The software renderer reads the pixels back to bake colours and fades into copies.
+    std::shared_ptr<Texture> texture =
+        Texture::FromArgb(renderer_.sdl(), argb, renderer_.software());
+    if (texture) {
+        SDL_SetTextureBlendMode(texture->sdl(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture->sdl(), SDL_ScaleModeLinear);
         ++texturesMade_;
         runs_[key] = {texture, frame_};
+    }
+    if (argb && argb != surface) {
+        SDL_FreeSurface(argb);
     }
     SDL_FreeSurface(surface);
     return texture;

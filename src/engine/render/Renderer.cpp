@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Resources.h"
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 
 namespace gild {
 namespace {
@@ -57,6 +59,50 @@ void Texture::KeepPixels(SDL_Surface* argbCopy) {
         SDL_FreeSurface(pixels_);
     }
     pixels_ = argbCopy;
+    pixelsShared_ = false;
+}
+
+size_t Texture::Bytes() const {
+    const size_t texture = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
+    const size_t cpu =
+        pixels_ && !pixelsShared_ ? static_cast<size_t>(pixels_->pitch) * pixels_->h : 0;
+    return texture + cpu;
+}
+
+std::unique_ptr<Texture> Texture::FromArgb(SDL_Renderer* renderer, const SDL_Surface* argb,
+                                           bool cpuView) {
+    if (!renderer || !argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return nullptr;
+    }
+    if (!cpuView) {
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, const_cast<SDL_Surface*>(argb));
+        return t ? std::make_unique<Texture>(t, argb->w, argb->h) : nullptr;
+    }
+    // SDL's software renderer keeps a streaming texture's pixels in a surface of its own
+    // and locks it in place, so the pixels written here stay readable where they are.
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+    if (!t) {
+        return nullptr;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    const size_t row = static_cast<size_t>(argb->w) * 4;
+    for (int y = 0; y < argb->h; ++y) {
+        std::memcpy(
+            static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
+            static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch, row);
+    }
+    SDL_UnlockTexture(t);
+    auto texture = std::make_unique<Texture>(t, argb->w, argb->h);
+    texture->pixels_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, argb->w, argb->h, 32, pitch,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    texture->pixelsShared_ = texture->pixels_ != nullptr;
+    return texture;
 }
 
 Renderer::Renderer(const RendererDef& def) {
@@ -594,13 +640,27 @@ void Renderer::Render() {
     if (blitter_) {
         blitter_->EndFrame();
     }
-    if (window_) {
-        SDL_RenderPresent(renderer_);
-    } else {
+    if (!window_) {
         SDL_RenderFlush(renderer_);
     }
-    lastRenderSeconds_ =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto drawn = std::chrono::steady_clock::now();
+    lastRenderSeconds_ = std::chrono::duration<double>(drawn - start).count();
+    if (window_) {
+        SDL_RenderPresent(renderer_);
+    }
+    lastPresentSeconds_ =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - drawn).count();
+}
+
+void Renderer::EndFrame() {
+    if (!Engine::Exists()) {
+        return;
+    }
+    const uint64_t built = Engine::Current().scenesBuilt();
+    if (built != scenesSeen_) {
+        scenesSeen_ = built;
+        resources_->Trim();
+    }
 }
 
 void Renderer::RequestScreenshot(std::string path) {

@@ -123,12 +123,16 @@ public:
 
     // --- frames -------------------------------------------------------------------------
     void Render() override;
+    /// After a scene switch: lets go of pictures over the budget (Resources::Trim).
+    void EndFrame() override;
     /// Writes the next drawn frame, as the player sees it, to a PNG file.
     void RequestScreenshot(std::string path);
     /// Screenshots written so far (and failed ones, with a log line each).
     int screenshotsWritten() const { return screenshotsWritten_; }
-    /// Time the last Render took, in seconds (for frame statistics).
+    /// Time the last Render took to draw the frame, in seconds, its present excluded.
     double lastRenderSeconds() const { return lastRenderSeconds_; }
+    /// Time the last Render took to hand the frame to the window, in seconds (0 headless).
+    double lastPresentSeconds() const { return lastPresentSeconds_; }
 
     /// The background outside and behind everything (the letterbox bars are black).
     Color clearColor = Color::Rgb(0x140a24);
@@ -157,6 +161,8 @@ private:
     std::vector<std::string> screenshots_;
     int screenshotsWritten_ = 0;
     double lastRenderSeconds_ = 0;
+    double lastPresentSeconds_ = 0;
+    uint64_t scenesSeen_ = 0;
     bool software_ = false;
     std::unique_ptr<SoftwareBlitter> blitter_; // software renderer only
     std::unique_ptr<Resources> resources_;

@@ -8,9 +8,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 namespace gild {
 namespace {
@@ -27,57 +26,27 @@ Resources& Current() {
     return r->resources();
 }
 
-void ReadSidecar(const std::filesystem::path& json, Sprite& s) {
-    std::ifstream in(json);
-    if (!in) {
-        return;
+// The texture of one decoded copy, blended unless opaque, with what the software
+// renderer needs to know of its pixels.
+std::shared_ptr<Texture> MakeTexture(Renderer& renderer, const PictureCopy& copy) {
+    std::shared_ptr<Texture> t =
+        Texture::FromArgb(renderer.sdl(), copy.pixels, renderer.software());
+    if (!t) {
+        return nullptr;
     }
-    try {
-        const auto j = nlohmann::json::parse(in);
-        if (j.contains("slice")) {
-            const auto& v = j.at("slice");
-            s.borderLeft = v.at(0).get<float>();
-            s.borderTop = v.at(1).get<float>();
-            s.borderRight = v.at(2).get<float>();
-            s.borderBottom = v.at(3).get<float>();
-        }
-        if (j.contains("pivot") && s.size.x > 0 && s.size.y > 0) {
-            // Given in logical pixels from the top-left, y down; kept as fractions, y up.
-            s.pivot = {j.at("pivot").at(0).get<float>() / s.size.x,
-                       1.0f - j.at("pivot").at(1).get<float>() / s.size.y};
-        }
-    } catch (const std::exception& e) {
-        Log::Error("bad picture settings {}: {}", json.string(), e.what());
+    SDL_SetTextureBlendMode(t->sdl(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t->sdl(), SDL_ScaleModeLinear);
+    t->opaque = copy.opaque;
+    if (renderer.software()) {
+        t->uniformColor = copy.uniformColor;
     }
-}
-
-// True when the surface has no pixel that lets anything behind it show.
-bool IsOpaque(SDL_Surface* surface) {
-    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) {
-        return true;
-    }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) {
-        return false;
-    }
-    bool opaque = true;
-    for (int y = 0; y < argb->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(
-            static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) {
-            if ((row[x] >> 24) != 0xff) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    SDL_FreeSurface(argb);
-    return opaque;
+    return t;
 }
 
 } // namespace
 
 Resources::Resources(Renderer& renderer) : renderer_(renderer) {}
+
 Resources::~Resources() = default;
 
 SpriteRef Resources::LoadSprite(const std::string& path) {
@@ -114,25 +83,22 @@ SpriteRef Resources::FromSurface(const std::string& name, SDL_Surface* surface,
     if (!surface || !renderer_.sdl()) {
         return nullptr;
     }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_.sdl(), surface);
-    if (!tex) {
+    DecodedPicture picture;
+    picture.width = surface->w;
+    picture.height = surface->h;
+    picture.full = PictureCopy(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!picture.full.pixels) {
         Log::Error("cannot make a texture for {}: {}", name, SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    auto texture = MakeTexture(renderer_, picture.full);
+    if (!texture) {
+        Log::Error("cannot make a texture for {}: {}", name, SDL_GetError());
+        return nullptr;
+    }
     auto s = std::make_shared<Sprite>();
     s->name = name;
-    s->texture = std::make_shared<Texture>(tex, surface->w, surface->h);
-    s->texture->opaque = IsOpaque(surface);
-    if (renderer_.software()) {
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (argb) {
-            s->texture->uniformColor = UniformColor(
-                {static_cast<const uint32_t*>(argb->pixels), argb->pitch, argb->w, argb->h});
-        }
-        s->texture->KeepPixels(argb);
-    }
+    s->texture = std::move(texture);
     s->srcW = surface->w;
     s->srcH = surface->h;
     s->size = {static_cast<float>(surface->w) / pixelsPerLogical,
@@ -154,52 +120,156 @@ SpriteRef Resources::FromPixels(const std::string& name, const uint32_t* argb, i
     return sprite;
 }
 
+PictureKeepRule Resources::KeepRule() const {
+    PictureKeepRule rule;
+    rule.outputScale = renderer_.scale();
+    return rule;
+}
+
+void Resources::PreloadAll() {
+    Resources& r = Current();
+    if (r.preloaded_) {
+        return;
+    }
+    r.preloaded_ = true;
+    std::vector<std::string> paths;
+    std::error_code ec;
+    const auto root = GameData::Asset("");
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root, ec)) {
+        if (e.is_regular_file() && e.path().extension() == ".png") {
+            auto rel = e.path().lexically_relative(root);
+            paths.push_back(rel.replace_extension().generic_string());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    r.Preload(paths);
+}
+
+void Resources::Preload(const std::vector<std::string>& paths) {
+    const PictureKeepRule rule = KeepRule();
+    for (const std::string& path : paths) {
+        if (!sprites_.contains(path)) {
+            decoder_.Queue(path, GameData::Asset(path + ".png"), rule);
+        }
+    }
+}
+
 SpriteRef Resources::Load(const std::string& path) {
     if (auto it = sprites_.find(path); it != sprites_.end()) {
-        return it->second;
+        it->second.lastAsked = ++asks_;
+        return it->second.sprite;
     }
     const auto file = GameData::Asset(path + ".png");
-    SDL_Surface* surface = IMG_Load(file.string().c_str());
-    if (!surface) {
+    bool queued = false;
+    auto picture = decoder_.Take(path, &queued);
+    if (!picture && !queued) {
+        picture = DecodePicture(file, KeepRule());
+    }
+    if (!picture) {
         if (reportedMissing_.insert(path).second) {
             Log::Error("missing picture '{}' ({})", path, file.string());
         }
         return Missing();
     }
-    auto made = FromSurface(path, surface, 2.0f);
-    if (made && surface->w >= 2 && surface->h >= 2) {
-        // Exactly half in each direction: the linear stretch averages 2x2 texels.
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_Surface* half = argb ? SDL_CreateRGBSurfaceWithFormat(0, surface->w / 2, surface->h / 2,
-                                                                  32, SDL_PIXELFORMAT_ARGB8888)
-                                 : nullptr;
-        if (half && SDL_SoftStretchLinear(argb, nullptr, half, nullptr) == 0) {
-            if (auto h = FromSurface(path + "@half", half, 1.0f)) {
-                std::const_pointer_cast<Sprite>(made)->halfTexture = h->texture;
-            }
-        }
-        if (half) {
-            SDL_FreeSurface(half);
-        }
-        if (argb) {
-            SDL_FreeSurface(argb);
-        }
+    if (!picture->error.empty()) {
+        Log::Error("{}", picture->error);
     }
-    SDL_FreeSurface(surface);
-    if (!made) {
+    SpriteRef sprite = FromDecoded(path, *picture);
+    if (!sprite) {
         return Missing();
     }
-    auto sprite = std::const_pointer_cast<Sprite>(made);
-    ReadSidecar(GameData::Asset(path + ".json"), *sprite);
-    sprites_[path] = sprite;
+    Hold(path, sprite);
     return sprite;
+}
+
+SpriteRef Resources::FromDecoded(const std::string& path, DecodedPicture& picture) {
+    if (!renderer_.sdl()) {
+        return nullptr;
+    }
+    std::shared_ptr<Texture> full =
+        picture.full.pixels ? MakeTexture(renderer_, picture.full) : nullptr;
+    std::shared_ptr<Texture> half =
+        picture.half.pixels ? MakeTexture(renderer_, picture.half) : nullptr;
+    if (!full && !half) {
+        Log::Error("cannot make a texture for {}: {}", path, SDL_GetError());
+        return nullptr;
+    }
+    auto s = std::make_shared<Sprite>();
+    s->name = path;
+    // Two pixels of the file to a logical pixel, whichever copy is kept.
+    s->size = {static_cast<float>(picture.width) / 2.0f, static_cast<float>(picture.height) / 2.0f};
+    if (full) {
+        s->texture = full;
+        s->halfTexture = half;
+    } else {
+        s->texture = half;
+    }
+    s->srcW = s->texture->width();
+    s->srcH = s->texture->height();
+    if (picture.slice) {
+        s->borderLeft = (*picture.slice)[0];
+        s->borderTop = (*picture.slice)[1];
+        s->borderRight = (*picture.slice)[2];
+        s->borderBottom = (*picture.slice)[3];
+    }
+    if (picture.pivot && s->size.x > 0 && s->size.y > 0) {
+        // Given in logical pixels from the top-left, y down; kept as fractions, y up.
+        s->pivot = {(*picture.pivot)[0] / s->size.x, 1.0f - (*picture.pivot)[1] / s->size.y};
+    }
+    return s;
+}
+
+void Resources::Hold(const std::string& key, SpriteRef sprite) {
+    Held held;
+    held.bytes =
+        sprite->texture->Bytes() + (sprite->halfTexture ? sprite->halfTexture->Bytes() : 0);
+    held.lastAsked = ++asks_;
+    held.sprite = std::move(sprite);
+    heldBytes_ += held.bytes;
+    sprites_[key] = std::move(held);
+}
+
+void Resources::Trim() {
+    if (heldBytes_ <= budget_) {
+        return;
+    }
+    // Unused: the cache holds the only reference to the sprite and to its textures (a
+    // sized copy of an emoji shares the texture, not the sprite).
+    std::vector<std::map<std::string, Held>::iterator> unused;
+    for (auto it = sprites_.begin(); it != sprites_.end(); ++it) {
+        const Sprite& s = *it->second.sprite;
+        if (it->second.sprite.use_count() == 1 && s.texture.use_count() == 1 &&
+            (!s.halfTexture || s.halfTexture.use_count() == 1)) {
+            unused.push_back(it);
+        }
+    }
+    std::sort(unused.begin(), unused.end(), [](const auto& a, const auto& b) {
+        return a->second.lastAsked < b->second.lastAsked;
+    });
+    size_t freed = 0;
+    size_t count = 0;
+    for (auto it : unused) {
+        if (heldBytes_ <= budget_) {
+            break;
+        }
+        heldBytes_ -= it->second.bytes;
+        freed += it->second.bytes;
+        ++count;
+        sprites_.erase(it);
+    }
+    if (count > 0) {
+        Log::Info("pictures: let go of {} unused ({:.1f} MiB); {:.1f} MiB held", count,
+                  static_cast<double>(freed) / (1 << 20),
+                  static_cast<double>(heldBytes_) / (1 << 20));
+    }
 }
 
 SpriteRef Resources::EmojiSprite(const std::string& utf8, float logicalSize) {
     const std::string key = "emoji:" + utf8;
     SpriteRef base;
     if (auto it = sprites_.find(key); it != sprites_.end()) {
-        base = it->second;
+        it->second.lastAsked = ++asks_;
+        base = it->second.sprite;
     } else {
         TTF_Font* font = TTF_OpenFont(kEmojiFont, kEmojiPixelSize);
         SDL_Surface* surface = nullptr;
@@ -218,7 +288,7 @@ SpriteRef Resources::EmojiSprite(const std::string& utf8, float logicalSize) {
         if (!base) {
             return Missing();
         }
-        sprites_[key] = base;
+        Hold(key, base);
     }
     // Same texture, sized to the asked height.
     auto sized = std::make_shared<Sprite>(*base);

@@ -10,13 +10,22 @@
 // magenta "missing" sprite, never a crash.
 //
 // The assets directory is the game data folder's assets/ (engine/GameData.h).
+//
+// Pictures are held once, at the size they are drawn (see PictureDecoder): a big 2x
+// picture on an output that shows it at 1x keeps only its half-size copy. `PreloadAll`
+// queues every picture for the decoding workers, so a scene's pictures are decoded before
+// it is built. The pictures held are budgeted: when a scene switch leaves more than
+// `budgetBytes()` held, pictures nothing else holds any more (no live node, no persistent
+// one) are let go, least recently asked for first; a later LoadSprite decodes them again.
 
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Sprite.h"
 
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -50,12 +59,40 @@ public:
     SpriteRef EmojiSprite(const std::string& utf8, float logicalSize);
     size_t cached() const { return sprites_.size(); }
 
+    /// Queues every picture under the assets directory for the decoding workers (once).
+    static void PreloadAll();
+    /// Queues the pictures at `paths` (as LoadSprite names them) for the workers.
+    void Preload(const std::vector<std::string>& paths);
+    PictureDecoder& decoder() { return decoder_; }
+
+    /// Bytes of pictures held (their textures, and CPU copies where those are separate).
+    size_t heldBytes() const { return heldBytes_; }
+    static constexpr size_t kDefaultBudgetBytes = size_t{64} << 20;
+    size_t budgetBytes() const { return budget_; }
+    void SetBudgetBytes(size_t bytes) { budget_ = bytes; }
+    /// Lets go of unused pictures while more than the budget is held (see above). The
+    /// renderer calls it after every scene switch.
+    void Trim();
+
 private:
+    struct Held {
+        SpriteRef sprite;
+        size_t bytes = 0;
+        uint64_t lastAsked = 0;
+    };
     SpriteRef MakeMissing();
     SpriteRef MakeWhite();
+    SpriteRef FromDecoded(const std::string& path, DecodedPicture& picture);
+    void Hold(const std::string& key, SpriteRef sprite);
+    PictureKeepRule KeepRule() const;
 
     Renderer& renderer_;
-    std::map<std::string, SpriteRef> sprites_;
+    std::map<std::string, Held> sprites_;
+    size_t heldBytes_ = 0;
+    size_t budget_ = kDefaultBudgetBytes;
+    uint64_t asks_ = 0;
+    bool preloaded_ = false;
+    PictureDecoder decoder_;
     std::set<std::string> reportedMissing_;
     SpriteRef missing_;
     SpriteRef white_;

@@ -51,17 +51,15 @@ Texture* ScaledCache::Lookup(const Key& key, const std::function<SDL_Surface*()>
     if (!s) {
         return nullptr;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-    if (!t) {
-        SDL_FreeSurface(s);
+    // The texture's own pixels are its CPU copy.
+    e.texture = Texture::FromArgb(renderer_, s, true);
+    SDL_FreeSurface(s);
+    if (!e.texture) {
         return nullptr;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    e.texture = std::make_unique<Texture>(t, s->w, s->h);
-    // The texture and its CPU copy.
-    e.bytes = static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 8;
+    SDL_SetTextureBlendMode(e.texture->sdl(), SDL_BLENDMODE_BLEND);
+    e.bytes = e.texture->Bytes();
     bytes_ += e.bytes;
-    e.texture->KeepPixels(s);
     return e.texture.get();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 struct SDL_Texture;
+struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace gild {
@@ -22,23 +23,32 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    /// A texture holding a copy of `argb` (an ARGB8888 surface, not kept). With `cpuView`
+    /// (the software renderer) pixels() reads the texture's own memory, so the picture is
+    /// held once. Null when SDL cannot make it.
+    static std::unique_ptr<Texture> FromArgb(SDL_Renderer* renderer, const SDL_Surface* argb,
+                                             bool cpuView);
+
     SDL_Texture* sdl() const { return texture_; }
     /// Unique for the life of the program (addresses are reused, ids are not).
     uint64_t id() const { return id_; }
     /// Every pixel fully opaque: drawn without blending when not faded (much cheaper).
     bool opaque = false;
-    /// A CPU copy of the pixels (ARGB8888), kept for the software renderer so it can
-    /// pre-scale pictures; null otherwise. The texture owns it.
+    /// The pixels on the CPU (ARGB8888), kept for the software renderer so it can pre-scale
+    /// and bake pictures; null otherwise. Read only. The texture owns it.
     SDL_Surface* pixels() const { return pixels_; }
     void KeepPixels(SDL_Surface* argbCopy);
     /// Set when every kept pixel has this one colour (0xAARRGGBB): drawn as a fill.
     std::optional<uint32_t> uniformColor;
     int width() const { return width_; }
     int height() const { return height_; }
+    /// Bytes the picture takes: the texture, and its CPU pixels when they are a copy.
+    size_t Bytes() const;
 
 private:
     SDL_Texture* texture_;
     SDL_Surface* pixels_ = nullptr;
+    bool pixelsShared_ = false; // pixels_ views the texture's own memory
     int width_;
     int height_;
     uint64_t generation_;

@@ -6,6 +6,7 @@
 #include "engine/audio/synth/SoundFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <future>
 #include <map>
@@ -15,16 +16,31 @@
 namespace gild {
 namespace {
 
+struct Job;
+
 struct Entry {
     std::optional<synth::SoundDef> def; // none: a speech line
     std::filesystem::path wav;
-    AudioClipPtr clip;                      // made on first use
-    std::shared_future<AudioClipPtr> ready; // being made by the worker
+    AudioClipPtr clip;        // made on first use
+    std::shared_ptr<Job> job; // queued for the worker
 };
 
-AudioClipPtr Make(const std::string& name, const Entry& e) {
-    return e.def ? synth::RenderSound(name, *e.def) : LoadWav(e.wav);
+AudioClipPtr Make(const std::string& name, const std::optional<synth::SoundDef>& def,
+                  const std::filesystem::path& wav) {
+    return def ? synth::RenderSound(name, *def) : LoadWav(wav);
 }
+
+// One sound for the worker. Whoever claims it first makes it: the worker in its turn, or
+// the main thread when it needs the sound before the worker got there (so a screen never
+// waits for the sounds queued before the one it plays).
+struct Job {
+    std::string name;
+    std::optional<synth::SoundDef> def; // copies: the worker never reads the bank
+    std::filesystem::path wav;
+    std::atomic<bool> claimed{false};
+    std::promise<AudioClipPtr> done;
+    std::shared_future<AudioClipPtr> ready = done.get_future().share();
+};
 
 struct Bank {
     bool open = false;
@@ -114,24 +130,27 @@ void SoundBank::PrepareAll() {
     if (bank.worker.joinable()) {
         return;
     }
-    struct Job {
-        std::string name;
-        Entry what; // a copy: the worker never reads the bank
-        std::promise<AudioClipPtr> done;
-    };
-    std::vector<Job> jobs;
+    std::vector<std::shared_ptr<Job>> jobs;
     for (auto& [name, e] : bank.entries) {
-        if (e.clip || e.ready.valid()) {
+        if (e.clip || e.job) {
             continue;
         }
-        Job job{name, Entry{e.def, e.wav, nullptr, {}}, {}};
-        e.ready = job.done.get_future().share();
+        auto job = std::make_shared<Job>();
+        job->name = name;
+        job->def = e.def;
+        job->wav = e.wav;
+        e.job = job;
         jobs.push_back(std::move(job));
     }
-    bank.worker = std::jthread([jobs = std::move(jobs)](std::stop_token stop) mutable {
-        for (Job& job : jobs) {
+    bank.worker = std::jthread([jobs = std::move(jobs)](std::stop_token stop) {
+        for (const auto& job : jobs) {
             // Once stopped, the rest are left to be made on first use.
-            job.done.set_value(stop.stop_requested() ? nullptr : Make(job.name, job.what));
+            if (stop.stop_requested()) {
+                return;
+            }
+            if (!job->claimed.exchange(true)) {
+                job->done.set_value(Make(job->name, job->def, job->wav));
+            }
         }
     });
 }
@@ -149,12 +168,15 @@ AudioClipPtr SoundBank::Get(std::string_view name) {
         return clip;
     }
     Entry& e = it->second;
-    if (!e.clip && e.ready.valid()) {
-        e.clip = e.ready.get();
-        e.ready = {};
+    if (!e.clip && e.job) {
+        // Made here unless the worker has begun it; then it is ready in a moment.
+        if (e.job->claimed.exchange(true)) {
+            e.clip = e.job->ready.get();
+        }
+        e.job.reset();
     }
     if (!e.clip) {
-        e.clip = Make(it->first, e);
+        e.clip = Make(it->first, e.def, e.wav);
     }
     return e.clip;
 }

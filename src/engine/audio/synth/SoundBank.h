@@ -43,8 +43,9 @@ public:
     static void Close();
 
     /// Makes every sound not made yet on a worker thread, so that the first use of a long
-    /// sound (a music loop) does not hold up a frame. Get waits for a sound the worker has
-    /// not finished. Open and Close stop the worker and wait for it.
+    /// sound (a music loop) does not hold up a frame. Get waits for a sound the worker is
+    /// making and makes one the worker has not begun itself (never waiting for the sounds
+    /// queued before it). Open and Close stop the worker and wait for the sound it is on.
     static void PrepareAll();
 
     /// The clip called `name` (see above for missing names).

@@ -1,0 +1,288 @@
+#include "engine/render/PictureDecoder.h"
+
+#include "engine/render/PixelOps.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <array>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace gild {
+namespace {
+
+ConstPixels View(const SDL_Surface* s) {
+    return {static_cast<const uint32_t*>(s->pixels), s->pitch, s->w, s->h};
+}
+
+bool AllOpaque(const SDL_Surface* s) {
+    const ConstPixels p = View(s);
+    for (int y = 0; y < p.height; ++y) {
+        const uint32_t* row = &p.At(0, y);
+        for (int x = 0; x < p.width; ++x) {
+            if ((row[x] >> 24) != 0xff) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void ReadSidecar(const std::filesystem::path& json, DecodedPicture& d) {
+    std::ifstream in(json);
+    if (!in) {
+        return;
+    }
+    try {
+        const auto j = nlohmann::json::parse(in);
+        if (j.contains("slice")) {
+            const auto& v = j.at("slice");
+            d.slice = std::array<float, 4>{v.at(0).get<float>(), v.at(1).get<float>(),
+                                           v.at(2).get<float>(), v.at(3).get<float>()};
+        }
+        if (j.contains("pivot")) {
+            const auto& v = j.at("pivot");
+            d.pivot = std::array<float, 2>{v.at(0).get<float>(), v.at(1).get<float>()};
+        }
+    } catch (const std::exception& e) {
+        d.error = "bad picture settings " + json.string() + ": " + e.what();
+    }
+}
+
+struct Keep {
+    bool full = true;
+    bool half = true;
+};
+
+Keep KeepFor(int w, int h, bool sliced, const PictureKeepRule& rule) {
+    if (w < 2 || h < 2) {
+        return {true, false};
+    }
+    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    if (bytes < rule.bigBytes || sliced) {
+        return {};
+    }
+    // 2x art drawn at its size is sampled at outputScale / 2 texels per output pixel; the
+    // renderer switches to the half-size copy at 0.55 and below.
+    const bool halfSuffices = rule.outputScale * 0.5f <= 0.55f;
+    return {!halfSuffices, halfSuffices};
+}
+
+// Width and height from a PNG's header, without decoding it.
+std::optional<std::array<int, 2>> PngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) {
+        return std::nullopt;
+    }
+    auto be = [&](int at) {
+        return (int{head[at]} << 24) | (int{head[at + 1]} << 16) | (int{head[at + 2]} << 8) |
+               int{head[at + 3]};
+    };
+    return std::array<int, 2>{be(16), be(20)};
+}
+
+size_t EstimatedBytes(const std::filesystem::path& file, const PictureKeepRule& rule) {
+    const auto size = PngSize(file);
+    if (!size) {
+        return 0;
+    }
+    const auto [w, h] = *size;
+    // Sidecars are not read for the estimate: a sliced picture keeps both copies.
+    const Keep keep = KeepFor(w, h, false, rule);
+    const size_t full = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    return (keep.full ? full : 0) + (keep.half ? full / 4 : 0);
+}
+
+} // namespace
+
+PictureCopy::PictureCopy(SDL_Surface* argb) : pixels(argb) {
+    if (pixels) {
+        opaque = AllOpaque(pixels);
+        uniformColor = UniformColor(View(pixels));
+    }
+}
+
+PictureCopy::PictureCopy(PictureCopy&& o) noexcept
+    : pixels(std::exchange(o.pixels, nullptr)), opaque(o.opaque), uniformColor(o.uniformColor) {}
+
+PictureCopy& PictureCopy::operator=(PictureCopy&& o) noexcept {
+    if (this != &o) {
+        if (pixels) {
+            SDL_FreeSurface(pixels);
+        }
+        pixels = std::exchange(o.pixels, nullptr);
+        opaque = o.opaque;
+        uniformColor = o.uniformColor;
+    }
+    return *this;
+}
+
+PictureCopy::~PictureCopy() {
+    if (pixels) {
+        SDL_FreeSurface(pixels);
+    }
+}
+
+size_t PictureCopy::Bytes() const {
+    return pixels ? static_cast<size_t>(pixels->pitch) * static_cast<size_t>(pixels->h) : 0;
+}
+
+std::unique_ptr<DecodedPicture> DecodePicture(const std::filesystem::path& file,
+                                              const PictureKeepRule& rule) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) {
+        return nullptr;
+    }
+    SDL_Surface* argb = loaded->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? loaded
+                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb != loaded) {
+        SDL_FreeSurface(loaded);
+    }
+    if (!argb) {
+        return nullptr;
+    }
+    auto d = std::make_unique<DecodedPicture>();
+    d->width = argb->w;
+    d->height = argb->h;
+    auto sidecar = file;
+    ReadSidecar(sidecar.replace_extension(".json"), *d);
+    const Keep keep = KeepFor(argb->w, argb->h, d->slice.has_value(), rule);
+    if (keep.half) {
+        // Exactly half in each direction: the linear stretch averages 2x2 texels.
+        SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, argb->w / 2, argb->h / 2, 32,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+        if (half && SDL_SoftStretchLinear(argb, nullptr, half, nullptr) == 0) {
+            d->half = PictureCopy(half);
+        } else if (half) {
+            SDL_FreeSurface(half);
+        }
+    }
+    if (keep.full || !d->half.pixels) {
+        d->full = PictureCopy(argb);
+    } else {
+        SDL_FreeSurface(argb);
+    }
+    return d;
+}
+
+// --- the workers ---------------------------------------------------------------------------
+
+PictureDecoder::PictureDecoder(int workers, size_t budgetBytes) : budget_(budgetBytes) {
+    for (int i = 0; i < workers; ++i) {
+        workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
+    }
+}
+
+PictureDecoder::~PictureDecoder() {
+    for (auto& w : workers_) {
+        w.request_stop();
+    }
+    wake_.notify_all();
+    workers_.clear(); // joins
+}
+
+void PictureDecoder::Queue(const std::string& key, const std::filesystem::path& file,
+                           const PictureKeepRule& rule) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!jobs_.try_emplace(key, Job{file, rule, State::Queued, nullptr}).second) {
+            return;
+        }
+        order_.push_back(key);
+    }
+    wake_.notify_one();
+}
+
+void PictureDecoder::Work(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, stop, [&] { return !order_.empty(); });
+        if (stop.stop_requested()) {
+            return;
+        }
+        const std::string key = std::move(order_.front());
+        order_.pop_front();
+        auto it = jobs_.find(key);
+        if (it == jobs_.end() || it->second.state != State::Queued) {
+            continue; // taken meanwhile
+        }
+        Job& job = it->second;
+        const size_t estimate = EstimatedBytes(job.file, job.rule);
+        if (held_ + estimate > budget_) {
+            jobs_.erase(it); // left for whoever takes it
+            done_.notify_all();
+            continue;
+        }
+        job.state = State::Working;
+        held_ += estimate;
+        ++working_;
+        const auto file = job.file;
+        const auto rule = job.rule;
+        lock.unlock();
+        auto result = DecodePicture(file, rule);
+        lock.lock();
+        --working_;
+        held_ -= estimate;
+        // The job stays where it is: only Take erases a job being worked on.
+        Job& same = jobs_.at(key);
+        same.result = std::move(result);
+        same.state = State::Ready;
+        held_ += same.result ? same.result->Bytes() : 0;
+        done_.notify_all();
+    }
+}
+
+std::unique_ptr<DecodedPicture> PictureDecoder::Take(const std::string& key, bool* queued) {
+    std::unique_lock lock(mutex_);
+    auto it = jobs_.find(key);
+    if (queued) {
+        *queued = it != jobs_.end();
+    }
+    if (it == jobs_.end()) {
+        return nullptr;
+    }
+    if (it->second.state == State::Queued) {
+        const auto file = it->second.file;
+        const auto rule = it->second.rule;
+        jobs_.erase(it); // the worker skips a key it no longer finds
+        lock.unlock();
+        return DecodePicture(file, rule);
+    }
+    done_.wait(lock, [&] {
+        auto j = jobs_.find(key);
+        return j == jobs_.end() || j->second.state == State::Ready;
+    });
+    it = jobs_.find(key);
+    if (it == jobs_.end()) {
+        return nullptr;
+    }
+    auto result = std::move(it->second.result);
+    held_ -= result ? result->Bytes() : 0;
+    jobs_.erase(it);
+    return result;
+}
+
+void PictureDecoder::WaitIdle() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] {
+        if (working_ > 0) {
+            return false;
+        }
+        for (const std::string& key : order_) {
+            auto it = jobs_.find(key);
+            if (it != jobs_.end() && it->second.state == State::Queued) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+size_t PictureDecoder::heldBytes() const {
+    std::lock_guard lock(mutex_);
+    return held_;
+}
+
+} // namespace gild

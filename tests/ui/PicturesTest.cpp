@@ -1,0 +1,183 @@
+// Pictures are held once, at the size they are drawn; decoded on workers exactly as they
+// would be decoded on first use; and let go after a scene switch when the budget is
+// exceeded and nothing holds them any more.
+
+#include "UiFixture.h"
+#include "engine/GameData.h"
+#include "engine/render/PictureDecoder.h"
+#include "engine/render/Resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fstream>
+
+namespace gild::test {
+namespace {
+
+// A w x h picture of soft stripes (with transparent ones when `alpha`), saved as PNG.
+std::filesystem::path WritePicture(const std::filesystem::path& dir, const std::string& name, int w,
+                                   int h, bool alpha, const std::string& sidecar = "") {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t a = alpha && (x / 7) % 3 == 0 ? 0x40 : 0xff;
+            row[x] = (a << 24) | (static_cast<uint32_t>(x * 255 / w) << 16) |
+                     (static_cast<uint32_t>(y * 255 / h) << 8) |
+                     static_cast<uint32_t>((x ^ y) & 0xff);
+        }
+    }
+    const auto file = dir / (name + ".png");
+    IMG_SavePNG(s, file.string().c_str());
+    SDL_FreeSurface(s);
+    if (!sidecar.empty()) {
+        std::ofstream(dir / (name + ".json")) << sidecar;
+    }
+    return file;
+}
+
+bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
+    if (!a || !b || a->w != b->w || a->h != b->h) {
+        return false;
+    }
+    for (int y = 0; y < a->h; ++y) {
+        if (std::memcmp(static_cast<const uint8_t*>(a->pixels) + y * a->pitch,
+                        static_cast<const uint8_t*>(b->pixels) + y * b->pitch,
+                        static_cast<size_t>(a->w) * 4) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class Pictures : public UiFixture {};
+
+TEST_F(Pictures, EachPictureKeepsTheCopiesItsOutputDrawsFrom) {
+    // 1200 x 500 is 2.4 MB at 4 bytes a pixel: a big picture.
+    const auto big = WritePicture(dataDir(), "big", 1200, 500, false);
+    const auto sliced =
+        WritePicture(dataDir(), "sliced", 1200, 500, true, R"({"slice": [8, 8, 8, 8]})");
+    const auto small = WritePicture(dataDir(), "small", 64, 40, true);
+    struct Case {
+        const char* what;
+        std::filesystem::path file;
+        float outputScale;
+        bool full, half;
+    } cases[] = {
+        {"big at 1x: the half-size copy only", big, 1.0f, false, true},
+        {"big at 1.5x: the full copy only", big, 1.5f, true, false},
+        {"big and sliced: both", sliced, 1.0f, true, true},
+        {"small: both", small, 1.0f, true, true},
+    };
+    for (const Case& c : cases) {
+        auto d = DecodePicture(c.file, {.outputScale = c.outputScale});
+        ASSERT_TRUE(d) << c.what;
+        EXPECT_EQ(d->full.pixels != nullptr, c.full) << c.what;
+        EXPECT_EQ(d->half.pixels != nullptr, c.half) << c.what;
+        if (d->half.pixels) {
+            EXPECT_EQ(d->half.pixels->w, d->width / 2) << c.what;
+        }
+    }
+    auto s = DecodePicture(sliced, {});
+    ASSERT_TRUE(s && s->slice);
+    EXPECT_FLOAT_EQ((*s->slice)[0], 8.0f);
+    EXPECT_FALSE(s->full.opaque) << "translucent stripes";
+    EXPECT_TRUE(DecodePicture(big, {})->half.opaque);
+    EXPECT_FALSE(DecodePicture(dataDir() / "nothing.png", {}));
+}
+
+TEST_F(Pictures, DecodedOnWorkersAsOnFirstUseAndWithinTheirBudget) {
+    std::vector<std::filesystem::path> files;
+    for (int i = 0; i < 6; ++i) {
+        files.push_back(WritePicture(dataDir(), "p" + std::to_string(i), 300 + 20 * i, 200, i % 2));
+    }
+    PictureDecoder decoder(2);
+    for (size_t i = 0; i < files.size(); ++i) {
+        decoder.Queue("p" + std::to_string(i), files[i], {});
+    }
+    decoder.WaitIdle();
+    for (size_t i = 0; i < files.size(); ++i) {
+        bool queued = false;
+        auto ahead = decoder.Take("p" + std::to_string(i), &queued);
+        auto here = DecodePicture(files[i], {});
+        ASSERT_TRUE(ahead && here);
+        EXPECT_TRUE(queued);
+        EXPECT_TRUE(SamePixels(ahead->full.pixels, here->full.pixels)) << i;
+        EXPECT_TRUE(SamePixels(ahead->half.pixels, here->half.pixels)) << i;
+        EXPECT_EQ(ahead->full.opaque, here->full.opaque);
+    }
+    EXPECT_EQ(decoder.heldBytes(), 0u) << "everything taken";
+    bool queued = true;
+    EXPECT_FALSE(decoder.Take("p0", &queued)) << "taken once";
+    EXPECT_FALSE(queued);
+
+    // A budget smaller than one picture: nothing waits decoded; taking it is left to the
+    // caller, who decodes it then.
+    PictureDecoder tight(1, 1000);
+    tight.Queue("p0", files[0], {});
+    tight.WaitIdle();
+    EXPECT_EQ(tight.heldBytes(), 0u);
+    EXPECT_FALSE(tight.Take("p0", &queued));
+    EXPECT_FALSE(queued);
+}
+
+TEST_F(Pictures, ABigBackdropDrawnFromItsOnlyCopyLooksAsItsHalfSizeCopy) {
+    Resources& res = presentation->renderer().resources();
+    SpriteRef bg = Resources::LoadSprite("ui/bg_menu");
+    ASSERT_FALSE(bg->missing);
+    EXPECT_FALSE(bg->halfTexture) << "one copy at 1x";
+    EXPECT_EQ(bg->texture->width(), 1280);
+    EXPECT_FLOAT_EQ(bg->size.x, 1280.0f);
+    EXPECT_LE(res.heldBytes(), size_t{1280} * 720 * 4) << "the texture is the CPU copy too";
+
+    Node* canvas = ui::Canvas(engine(), "Canvas");
+    ui::Fill(canvas, "Back")->AddWith<Image>([&](Image& i) { i.sprite = bg; });
+    RunFrames(2);
+    const auto shot = dataDir() / "bg.png";
+    presentation->renderer().RequestScreenshot(shot.string());
+    RunFrames(1);
+    SDL_Surface* raw = IMG_Load(shot.string().c_str());
+    SDL_Surface* drawn = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    auto decoded = DecodePicture(GameData::Asset("ui/bg_menu.png"), {});
+    ASSERT_TRUE(drawn && decoded);
+    EXPECT_TRUE(SamePixels(drawn, decoded->half.pixels));
+    SDL_FreeSurface(raw);
+    SDL_FreeSurface(drawn);
+}
+
+TEST_F(Pictures, ASceneSwitchOverTheBudgetLetsGoOfPicturesNothingHolds) {
+    Resources& res = presentation->renderer().resources();
+    res.SetBudgetBytes(0);
+    engine().registry().Add(
+        {0, "A", {}, [](Engine& e) {
+             Node* canvas = ui::Canvas(e, "Canvas");
+             ui::Image(canvas, "Back", Resources::LoadSprite("ui/bg_menu"), {}, {100, 100});
+         }});
+    engine().registry().Add({1, "B", {}, [](Engine&) {}});
+    engine().LoadNow(*engine().registry().ByIndex(0));
+    Node* keeper = ui::Canvas(engine(), "Keeper");
+    ui::Image(keeper, "Coin", Resources::LoadSprite("ui/coin"), {}, {50, 50});
+    keeper->Persist();
+    const Sprite* coin = Resources::LoadSprite("ui/coin").get();
+    std::weak_ptr<const Sprite> backdrop = Resources::LoadSprite("ui/bg_menu");
+    RunFrames(2);
+    EXPECT_FALSE(backdrop.expired()) << "no switch yet";
+
+    ASSERT_TRUE(Scenes::Load(1));
+    RunFrames(1);
+    EXPECT_TRUE(backdrop.expired()) << "the old scene's backdrop was let go";
+    EXPECT_EQ(Resources::LoadSprite("ui/coin").get(), coin) << "a persistent node's picture stays";
+    EXPECT_FALSE(Resources::LoadSprite("ui/bg_menu")->missing) << "decoded again when asked for";
+
+    // Within the budget nothing goes.
+    res.SetBudgetBytes(Resources::kDefaultBudgetBytes);
+    std::weak_ptr<const Sprite> again = Resources::LoadSprite("ui/bg_menu");
+    ASSERT_TRUE(Scenes::Load(0));
+    RunFrames(1);
+    ASSERT_TRUE(Scenes::Load(1));
+    RunFrames(1);
+    EXPECT_FALSE(again.expired());
+}
+
+} // namespace
+} // namespace gild::test
