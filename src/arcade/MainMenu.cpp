@@ -54,11 +54,8 @@ void MainMenu::OnDrawGui(Gui& gui) {
         Scenes::Load("Game");
     }
     if (BestThisRun > 0) {
-        GuiStyle best = playStyle;
-        best.image = {};
-        best.background = Color{0, 0, 0, 0};
-        best.fontSize = 26;
-        gui.Label({0.39f, 0.76f, 0.3f, 0.06f}, "Best run: " + std::to_string(BestThisRun), best);
+        gui.Box({0.415f, 0.77f, 0.25f, 0.07f}, arcade_style::PurpleButton(26),
+                "BEST RUN " + std::to_string(BestThisRun));
     }
     const bool playing = menuAS->isPlaying();
     if (gui.Button({0.85f, 0.05f, 0.1f, 0.1f}, playing ? "SOUND ON" : "SOUND OFF",

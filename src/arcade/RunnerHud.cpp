@@ -12,7 +12,6 @@
 namespace gild {
 
 void RunnerHud::OnStart() {
-    player_ = FindObject<Player>();
     startedAt_ = Time::Now();
 }
 
@@ -23,12 +22,14 @@ void RunnerHud::OnFrame() {
 }
 
 void RunnerHud::OnDrawGui(Gui& gui) {
-    if (player_ == nullptr) {
+    // Looked up each time: the runner may be gone (destroyed with its scene, or by a test).
+    const Player* player = FindObject<Player>();
+    if (player == nullptr) {
         return;
     }
     gui.Box({0.02f, 0.03f, 0.2f, 0.09f}, arcade_style::PurpleButton(30),
-            "SCORE " + std::to_string(player_->score));
-    if (!player_->isDead && Time::Now() - startedAt_ < 4.0) {
+            "SCORE " + std::to_string(player->score));
+    if (!player->isDead && Time::Now() - startedAt_ < 4.0) {
         gui.Label({0.25f, 0.2f, 0.5f, 0.08f}, "Space, Up or a click to jump",
                   arcade_style::Title(34));
     }

@@ -6,8 +6,6 @@
 
 namespace gild {
 
-class Player;
-
 class RunnerHud : public Behaviour {
 public:
     void OnStart() override;
@@ -15,7 +13,6 @@ public:
     void OnDrawGui(Gui& gui) override;
 
 private:
-    Player* player_ = nullptr;
     double startedAt_ = 0;
 };
 

@@ -90,14 +90,17 @@ Node* Obstacle(Engine& engine, int kind) {
     return root;
 }
 
-// The skyline comes in copies wider than the screen that follow each other at 4 a second.
-Node* Backdrop(Engine& engine) {
+// The skyline comes in copies wider than the 20 units between two of them (5 s at
+// 4 a second): one covers the screen when the run starts, the next comes in just right of
+// it.
+constexpr float kSkylineWidth = 20.8f;
+Node* Backdrop(Engine& engine, float x) {
     Node* root = engine.CreateNode("Skyline");
-    root->localPosition = {kSpawnX + 5, 0.6f, 0};
+    root->localPosition = {x, 0.6f, 0};
     Rigidbody2DDef body;
     body.type = BodyType2D::Kinematic;
     root->Add<Rigidbody2D>(body);
-    WorldSprite(root, "Picture", "arcade/skyline", {0, 0}, {20.2f, 8.8f}, -10);
+    WorldSprite(root, "Picture", "arcade/skyline", {0, 0}, {kSkylineWidth, 8.8f}, -10);
     root->Add<MoveBG>();
     return root;
 }
@@ -131,8 +134,8 @@ void BuildRunnerMenu(Engine& engine) {
     menu->AddWith<MainMenu>([&](MainMenu& m) {
         m.bgStyle = arcade_style::Backdrop("arcade/runner_menu");
         m.playStyle = arcade_style::GoldButton(44);
-        m.soundUnmute = arcade_style::GreenButton(20);
-        m.soundMute = arcade_style::PurpleButton(20);
+        m.soundUnmute = arcade_style::GreenButton(17);
+        m.soundMute = arcade_style::PurpleButton(17);
         m.menuAS = music;
     });
 }
@@ -184,7 +187,11 @@ void BuildRunnerGame(Engine& engine) {
             g.obs[static_cast<size_t>(i)] = [i](Engine& e) { return Obstacle(e, i); };
         }
     });
-    world->AddWith<GenerateBG>([](GenerateBG& g) { g.BG = Backdrop; });
+    // The first copy covers the screen; the generator's copies come in 20 units to its right,
+    // the first of them 0.03 s into the run.
+    Backdrop(engine, -0.12f);
+    world->AddWith<GenerateBG>(
+        [](GenerateBG& g) { g.BG = [](Engine& e) { return Backdrop(e, 20.0f - 0.12f); }; });
     world->Add<RunnerHud>();
 }
 

@@ -1,0 +1,150 @@
+// The obstacle runner: its menu's sound switch, coins, a hit that stops the game, the
+// speed phases, and a jump that clears an obstacle only when it is timed.
+
+#include "arcade/GenerateObs.h"
+#include "arcade/MainMenu.h"
+#include "arcade/Player.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/Presentation.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "platform/Prefs.h"
+#include "support/GameFixture.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace gild::test {
+namespace {
+
+class Runner : public GameFixture {
+protected:
+    void Tap(float fx, float fy) { // a point given as fractions of the screen from the top left
+        Input& in = runtime().presentation().input();
+        const Vec2 p{fx * 1280, fy * 720};
+        in.QueuePointer(p, Input::PointerAction::Move);
+        in.QueuePointer(p, Input::PointerAction::Down);
+        in.QueuePointer(p, Input::PointerAction::Up);
+        RunFrames(3);
+    }
+    Player* player() { return FindObject<Player>(); }
+    /// Something tagged `tag` where the runner stands.
+    void PlaceOnRunner(const char* tag, bool trigger) {
+        Node* n = engine().CreateNode(std::string("Test ") + tag);
+        n->SetTag(tag);
+        const Vec3 at = player()->node().WorldPosition();
+        n->localPosition = at;
+        if (trigger) {
+            CircleCollider2DDef c;
+            c.isTrigger = true;
+            c.radius = 0.3f;
+            n->Add<CircleCollider2D>(c);
+        } else {
+            BoxCollider2DDef b;
+            b.size = {0.4f, 0.4f};
+            n->Add<BoxCollider2D>(b);
+        }
+    }
+};
+
+TEST_F(Runner, TheMenusFirstStartSwitchesSoundOnAndItsButtonStoresAtOnce) {
+    LoadScene("MainMenu");
+    RunFrames(2);
+    EXPECT_EQ(Prefs::GetInt("sound", -1), 1);
+    MainMenu* menu = FindObject<MainMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->menuAS->isPlaying());
+    Tap(0.9f, 0.1f); // the sound button
+    EXPECT_EQ(Prefs::GetInt("sound", -1), 0);
+    EXPECT_FALSE(menu->menuAS->isPlaying());
+    Tap(0.9f, 0.1f);
+    EXPECT_EQ(Prefs::GetInt("sound", -1), 1);
+    EXPECT_TRUE(menu->menuAS->isPlaying());
+}
+
+TEST_F(Runner, ACoinAdds100AndGoesAHitStopsTheGameUntilTheRunIsLeft) {
+    LoadScene("Game");
+    RunFrames(2);
+    PlaceOnRunner("coin", true);
+    RunFrames(3);
+    EXPECT_EQ(player()->score, 100);
+    EXPECT_EQ(FindByName("Test coin"), nullptr);
+
+    PlaceOnRunner("obs", false);
+    RunFrames(3);
+    EXPECT_TRUE(player()->isDead);
+    EXPECT_EQ(Time::Scale(), 0.0f);
+    Key("Space"); // a dead runner does not jump
+    EXPECT_FALSE(player()->node().Get<Rigidbody2D>()->velocity().y > 0.1f);
+    Key("Escape"); // back to the runner's menu: time runs again
+    RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_EQ(MainMenu::BestThisRun, 100);
+}
+
+// With the runner out of the way the obstacles come on their own: every 1.6 s at 4 a
+// second until 30 s, then every 1.5 s, and the first one after 30 s speeds every obstacle
+// on screen up to 5.
+TEST_F(Runner, AfterThirtySecondsObstaclesComeEvery1_5sAtSpeedFive) {
+    LoadScene("Game");
+    RunFrames(1);
+    player()->node().Destroy();
+    GenerateObs* obs = FindObject<GenerateObs>();
+    std::vector<float> sent;
+    float lastT1 = 0;
+    while (obs->t < 31.7f) {
+        RunFrames(1);
+        if (obs->t1 < lastT1) {
+            sent.push_back(obs->t);
+        }
+        lastT1 = obs->t1;
+    }
+    ASSERT_GE(sent.size(), 4u);
+    std::vector<float> before, after;
+    for (size_t i = 1; i < sent.size(); ++i) {
+        (sent[i] < 30 ? before : after).push_back(sent[i] - sent[i - 1]);
+    }
+    ASSERT_FALSE(after.empty());
+    for (float gap : before) {
+        EXPECT_NEAR(gap, 1.62f, 0.011f); // the first step past 1.6 s
+    }
+    EXPECT_NEAR(after.back(), 1.52f, 0.011f);
+    for (int kind = 0; kind < 4; ++kind) {
+        for (Node* n : FindAllWithTag("obs" + std::to_string(kind))) {
+            EXPECT_FLOAT_EQ(n->Get<Rigidbody2D>()->velocity().x, -5.0f) << n->name();
+        }
+    }
+}
+
+// The jump clears the first obstacle when it is timed, and only then: jumps too early land
+// in front of it, jumps too late run into it.
+TEST_F(Runner, OnlyATimedJumpClearsTheFirstObstacle) {
+    std::vector<float> cleared;
+    int died = 0;
+    for (float at = 2.4f; at <= 4.2f; at += 0.15f) {
+        LoadScene("Game");
+        RunFor(at);
+        Key("Space");
+        RunFor(5.0 - at);
+        if (player()->isDead) {
+            ++died;
+        } else {
+            cleared.push_back(at);
+        }
+    }
+    for (size_t i = 0; i < cleared.size(); ++i) {
+        RecordProperty("cleared_at_ms_" + std::to_string(i), static_cast<int>(cleared[i] * 1000));
+    }
+    ASSERT_FALSE(cleared.empty());
+    EXPECT_GT(died, 3);
+    EXPECT_LT(cleared.back() - cleared.front(), 0.61f);
+}
+
+} // namespace
+} // namespace gild::test
