@@ -1,6 +1,7 @@
 #include "app/FrameStats.h"
 
 #include <algorithm>
+#include <ctime>
 #include <fmt/format.h>
 #include <fstream>
 #include <unistd.h>
@@ -24,6 +25,12 @@ double MiB(size_t bytes) {
 
 } // namespace
 
+double FrameStats::ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 size_t FrameStats::ResidentBytes() {
     // The second figure of statm is the resident set in pages.
     std::ifstream statm("/proc/self/statm");
@@ -45,6 +52,7 @@ void FrameStats::Record(const std::string& before, const std::string& after, con
     t.render.push_back(f.render);
     t.present.push_back(f.present);
     t.total.push_back(total);
+    t.cpu.push_back(f.mainCpu);
     // The switching frame built the next scene: what it holds is the next scene's.
     Times& holder = frames_[after];
     holder.peakRss = std::max(holder.peakRss, rssBytes);
@@ -52,6 +60,7 @@ void FrameStats::Record(const std::string& before, const std::string& after, con
     if (before == after && switchFramesLeft_ > 0) {
         Switch& s = switches_[openSwitch_];
         s.longest = std::max(s.longest, total);
+        s.longestCpu = std::max(s.longestCpu, f.mainCpu);
         --switchFramesLeft_;
     }
     if (before != after) {
@@ -65,10 +74,11 @@ void FrameStats::Record(const std::string& before, const std::string& after, con
         auto it = std::find_if(switches_.begin(), switches_.end(),
                                [&](const Switch& s) { return s.from == before && s.to == after; });
         if (it == switches_.end()) {
-            switches_.push_back({before, after, 0, 0});
+            switches_.push_back({before, after, 0, 0, 0});
             it = switches_.end() - 1;
         }
         it->longest = std::max(it->longest, total);
+        it->longestCpu = std::max(it->longestCpu, f.mainCpu);
         ++it->count;
         openSwitch_ = static_cast<size_t>(it - switches_.begin());
         switchFramesLeft_ = kSwitchFrames;
@@ -95,13 +105,15 @@ void FrameStats::Print(std::ostream& out) const {
             continue;
         }
         out << Row(scene, "update", t.update) << Row(scene, "render", t.render)
-            << Row(scene, "present", t.present) << Row(scene, "frame", t.total);
+            << Row(scene, "present", t.present) << Row(scene, "frame", t.total)
+            << Row(scene, "cpu", t.cpu);
     }
     if (!switches_.empty()) {
-        out << fmt::format("{:<34} {:>8} {:>14}\n", "switch", "times", "longest ms");
+        out << fmt::format("{:<34} {:>8} {:>14} {:>18}\n", "switch", "times", "longest ms",
+                           "longest cpu ms");
         for (const Switch& s : switches_) {
-            out << fmt::format("{:<34} {:>8} {:>14.3f}\n", s.from + " -> " + s.to, s.count,
-                               s.longest * 1000);
+            out << fmt::format("{:<34} {:>8} {:>14.3f} {:>18.3f}\n", s.from + " -> " + s.to,
+                               s.count, s.longest * 1000, s.longestCpu * 1000);
         }
     }
     out << fmt::format("{:<16} {:>8} {:>14} {:>18} {:>17}\n", "memory", "visits", "peak MiB",

@@ -19,6 +19,9 @@ struct FrameTimes {
     double update = 0;  ///< everything but drawing
     double render = 0;  ///< drawing the frame
     double present = 0; ///< handing it to the screen (0 headless)
+    /// CPU time the main thread spent on the frame: on a busy machine, what the frame
+    /// itself cost, without the time the thread waited for a core.
+    double mainCpu = 0;
 };
 
 class FrameStats {
@@ -42,13 +45,15 @@ public:
 
     /// The longest frame of the switches from `from` to `to`, in seconds (-1: none seen).
     double LongestSwitch(const std::string& from, const std::string& to) const;
+    /// CPU time of the main thread for the current thread so far, in seconds.
+    static double ThreadCpuSeconds();
 
     /// The resident set of this process in bytes (0 where it cannot be read).
     static size_t ResidentBytes();
 
 private:
     struct Times {
-        std::vector<double> update, render, present, total;
+        std::vector<double> update, render, present, total, cpu;
         size_t peakRss = 0;
         size_t firstLeftRss = 0; // after the first visit ended
         size_t lastLeftRss = 0;  // after the latest visit ended
@@ -57,6 +62,7 @@ private:
     struct Switch {
         std::string from, to;
         double longest = 0;
+        double longestCpu = 0;
         int count = 0;
     };
     std::map<std::string, Times> frames_;

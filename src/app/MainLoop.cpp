@@ -61,6 +61,7 @@ int RunMainLoop(GameRuntime& runtime, const LoopDef& def, ScriptRunner* script, 
         const double realDt = def.fixedDt ? *def.fixedDt : Seconds(frameStart - last);
         last = frameStart;
         const std::string scene = engine.activeScene().name;
+        const double cpuStart = stats ? FrameStats::ThreadCpuSeconds() : 0;
         engine.RunFrame(realDt);
         if (stats && !stats->firstFrameRecorded()) {
             stats->RecordFirstFrame(Seconds(WallClock::now() - ProcessStart()));
@@ -72,6 +73,7 @@ int RunMainLoop(GameRuntime& runtime, const LoopDef& def, ScriptRunner* script, 
             t.render = r.lastRenderSeconds();
             t.present = r.lastPresentSeconds();
             t.update = std::max(0.0, whole - t.render - t.present);
+            t.mainCpu = FrameStats::ThreadCpuSeconds() - cpuStart;
             stats->Record(scene, engine.activeScene().name, t, FrameStats::ResidentBytes());
         }
         if (engine.quitRequested() || gSignalled.load() ||

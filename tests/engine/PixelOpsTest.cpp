@@ -101,6 +101,46 @@ TEST(DrawTurned, AQuarterTurnMovesTheCorners) {
     EXPECT_EQ(out.at(0, 1), 0xff0000ffu);
 }
 
+TEST(BlendTurned, LandsOnTheFrameAsTheTurnedCopyBlendedOverItWould) {
+    // A translucent, tinted gradient turned a little, over a coloured frame: blending it in
+    // one pass gives what drawing the copy and blending it straight-alpha gives.
+    Picture src(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            src.at(x, y) =
+                uint32_t(x * 16 + y) << 24 | uint32_t(x * 15) << 16 | uint32_t(y * 15) << 8 | 0x40;
+        }
+    }
+    Picture pre(16, 16);
+    Premultiply(src.Read(), pre.Write());
+    TurnMap map;
+    map.u0 = -2.0;
+    map.v0 = 1.0;
+    map.dudx = 0.95;
+    map.dvdx = 0.3;
+    map.dudy = -0.3;
+    map.dvdy = 0.95;
+    const uint32_t background = 0xff203a50;
+    for (const Tint8 tint : {Tint8{}, Tint8{255, 200, 100, 160}}) {
+        Picture copy(20, 20);
+        DrawTurned(pre.Read(), copy.Write(), map, tint);
+        Picture frame(20, 20, background);
+        BlendTurned(pre.Read(), frame.Write(), map, tint);
+        for (int i = 0; i < 400; ++i) {
+            const uint32_t c = copy.px[size_t(i)];
+            const uint32_t a = c >> 24;
+            for (int shift : {0, 8, 16}) {
+                const int want = int(
+                    (((c >> shift) & 0xff) * a + ((background >> shift) & 0xff) * (255 - a) + 127) /
+                    255);
+                EXPECT_NEAR(int((frame.px[size_t(i)] >> shift) & 0xff), want, 2)
+                    << "pixel " << i << " channel " << shift;
+            }
+            EXPECT_EQ(frame.px[size_t(i)] >> 24, 0xffu) << "the frame stays opaque";
+        }
+    }
+}
+
 TEST(PictureScans, BoundsAndUniformColour) {
     Picture p(5, 4);
     EXPECT_EQ(VisibleBounds(p.Read()), PixelBounds{});

@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "platform/Prefs.h"
 #include "shell/HomeFixture.h"
+#include "shell/ShellContent.h"
 #include "shell/WebLink.h"
 
 #include <cstdlib>
@@ -71,12 +72,26 @@ TEST_F(HomeMenuTest, ThePrivacyLinkOpensTheBuildSettingsWebAddressOnly) {
               "The privacy policy could not be opened here.");
 }
 
+// Areas join the game as their scenes are built: until then an area wears a SOON badge and
+// opens the coming-soon panel instead of leaving the menu.
 TEST_F(HomeMenuTest, AnAreaNotInTheGameYetOpensComingSoon) {
     OpenHome();
-    for (const char* area : {"Areas/Town", "Areas/MiniGames", "Areas/Runner", "Areas/Balloon",
-                             "Areas/Shop", "Bar/DailyRewards", "Bar/Notifications"}) {
+    const ShellContent content = ShellContent::Read();
+    const std::pair<const char*, const char*> areas[] = {
+        {"Areas/Town", "town"},        {"Areas/MiniGames", "mini_games"},
+        {"Areas/Runner", "runner"},    {"Areas/Balloon", "balloon"},
+        {"Areas/Shop", "shop"},        {"Areas/FortuneWheel", "fortune_wheel"},
+        {"Bar/DailyRewards", nullptr}, {"Bar/Notifications", nullptr}};
+    for (const auto& [area, key] : areas) {
         const std::string button = std::string("Canvas/") + area;
-        EXPECT_TRUE(Shown(button + "/Soon")) << area << " says it is not open yet";
+        const bool soon = FindByName(button + "/Soon") != nullptr; // active nodes only
+        if (key != nullptr) {
+            const bool built = engine().registry().ByIndex(content.AreaScene(key)) != nullptr;
+            EXPECT_EQ(soon, !built) << area;
+        }
+        if (!soon) {
+            continue; // in the game: another test opens it
+        }
         Click(button);
         EXPECT_TRUE(Shown("Canvas/ComingSoonPanel")) << area;
         Click("Canvas/ComingSoonPanel/Frame/Body/OK");

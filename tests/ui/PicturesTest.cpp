@@ -179,5 +179,42 @@ TEST_F(Pictures, ASceneSwitchOverTheBudgetLetsGoOfPicturesNothingHolds) {
     EXPECT_FALSE(again.expired());
 }
 
+// What a full-screen picture hides is not drawn; what shows through it still is.
+TEST_F(Pictures, OnlyAnOpaqueFullScreenPictureHidesWhatIsUnderIt) {
+    struct Case {
+        const char* what;
+        const char* picture;
+        float alpha;
+        Vec2 size;
+        bool redShows;
+    } cases[] = {
+        {"an opaque backdrop over everything", "ui/bg_menu", 1.0f, {1280, 720}, false},
+        {"the same backdrop faded", "ui/bg_menu", 0.5f, {1280, 720}, true},
+        {"a translucent glow over everything", "ui/burst", 1.0f, {1280, 720}, true},
+        {"an opaque backdrop short of one edge", "ui/bg_menu", 1.0f, {1280, 600}, true},
+    };
+    for (const Case& c : cases) {
+        Node* canvas = ui::Canvas(engine(), "Canvas");
+        Image* red = ui::Image(canvas, "Red", nullptr, {0, 0}, {1280, 720});
+        red->color = Color::Rgb(0xff0000);
+        Image* top = ui::Image(canvas, "Top", Resources::LoadSprite(c.picture), {0, 0}, c.size);
+        top->color.a = c.alpha;
+        RunFrames(2);
+        const auto shot = dataDir() / "cover.png";
+        presentation->renderer().RequestScreenshot(shot.string());
+        RunFrames(1);
+        SDL_Surface* raw = IMG_Load(shot.string().c_str());
+        SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        ASSERT_TRUE(s) << c.what;
+        // The corner: outside the glow's rays, below a backdrop short of the bottom edge.
+        const uint32_t corner = static_cast<const uint32_t*>(s->pixels)[(s->h - 2) * s->w + 2];
+        EXPECT_EQ(((corner >> 16) & 0xff) > 100, c.redShows) << c.what;
+        SDL_FreeSurface(raw);
+        SDL_FreeSurface(s);
+        canvas->Destroy();
+        RunFrames(1);
+    }
+}
+
 } // namespace
 } // namespace gild::test

@@ -77,6 +77,9 @@ inline uint32_t Sample(const ConstPixels& from, int32_t su, int32_t sv) {
         p10 = row0[1];
         p01 = row1[0];
         p11 = row1[1];
+        if ((p00 | p10 | p01 | p11) == 0) {
+            return 0; // the clear parts around a glow
+        }
     } else {
         // Beyond the edge is transparent, so edges come out smooth.
         auto at = [&](int x, int y) -> uint32_t {
@@ -160,6 +163,57 @@ void DrawTurned(const ConstPixels& from, const PixelSpan& to, const TurnMap& map
             for (int x = first; x < last; ++x, su += dsu, sv += dsv) {
                 row[x] = Tinted(Unpremultiplied(Sample(from, su, sv)), tint);
             }
+        }
+    }
+}
+
+void BlendTurned(const ConstPixels& from, const PixelSpan& to, const TurnMap& map, Tint8 tint,
+                 int firstRow, int lastRow) {
+    const double w = from.width;
+    const double h = from.height;
+    const int end = lastRow < 0 ? to.height : std::min(lastRow, to.height);
+    const bool plain = tint.Plain();
+    for (int y = std::max(0, firstRow); y < end; ++y) {
+        uint32_t* row = to.Row(y);
+        const double su0 = map.u0 + map.dudy * y - 0.5;
+        const double sv0 = map.v0 + map.dvdy * y - 0.5;
+        int first = 0;
+        int last = to.width;
+        Narrow(su0, map.dudx, -1, w, first, last);
+        Narrow(sv0, map.dvdx, -1, h, first, last);
+        if (last <= first) {
+            continue;
+        }
+        int32_t su = static_cast<int32_t>(std::lround((su0 + map.dudx * first) * kOne));
+        int32_t sv = static_cast<int32_t>(std::lround((sv0 + map.dvdx * first) * kOne));
+        const int32_t dsu = static_cast<int32_t>(std::lround(map.dudx * kOne));
+        const int32_t dsv = static_cast<int32_t>(std::lround(map.dvdx * kOne));
+        for (int x = first; x < last; ++x, su += dsu, sv += dsv) {
+            uint32_t p = Sample(from, su, sv); // premultiplied
+            if (p == 0) {
+                continue;
+            }
+            if (!plain) {
+                // Premultiplied, the tint's alpha scales every channel.
+                const uint32_t a = Mul8(p >> 24, tint.a);
+                p = (a << 24) | (Mul8(Mul8((p >> 16) & 0xff, tint.r), tint.a) << 16) |
+                    (Mul8(Mul8((p >> 8) & 0xff, tint.g), tint.a) << 8) |
+                    Mul8(Mul8(p & 0xff, tint.b), tint.a);
+                if (a == 0) {
+                    continue;
+                }
+            }
+            const uint32_t keep = 255 - (p >> 24);
+            if (keep == 0) {
+                row[x] = p;
+                continue;
+            }
+            const uint32_t d = row[x];
+            row[x] =
+                ((std::min<uint32_t>(255, (p >> 24) + Mul8(d >> 24, keep))) << 24) |
+                (std::min<uint32_t>(255, ((p >> 16) & 0xff) + Mul8((d >> 16) & 0xff, keep)) << 16) |
+                (std::min<uint32_t>(255, ((p >> 8) & 0xff) + Mul8((d >> 8) & 0xff, keep)) << 8) |
+                std::min<uint32_t>(255, (p & 0xff) + Mul8(d & 0xff, keep));
         }
     }
 }

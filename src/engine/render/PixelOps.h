@@ -63,6 +63,12 @@ struct TurnMap {
 void DrawTurned(const ConstPixels& from, const PixelSpan& to, const TurnMap& map, Tint8 tint,
                 int firstRow = 0, int lastRow = -1);
 
+/// As DrawTurned, but blends the turned, tinted picture straight onto the pixels of `to`
+/// (ARGB8888, or RGB888 whose top byte is ignored) as SDL's blending would: what lies
+/// under its translucent parts shows through.
+void BlendTurned(const ConstPixels& from, const PixelSpan& to, const TurnMap& map, Tint8 tint,
+                 int firstRow = 0, int lastRow = -1);
+
 /// `to` = `from` with each colour multiplied by its alpha.
 void Premultiply(const ConstPixels& from, const PixelSpan& to);
 

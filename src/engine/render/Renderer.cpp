@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 namespace gild {
 namespace {
@@ -36,6 +37,44 @@ void SetTint(const Texture& t, const Color& c) {
     SetTint(t.sdl(), c);
     SDL_SetTextureBlendMode(t.sdl(),
                             t.opaque && c.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+using GlGetString = const unsigned char* (*)(unsigned int);
+constexpr unsigned int kGlRenderer = 0x1F01;
+
+// The name of the GL implementation of the current context ("" when there is none).
+std::string GlRendererName() {
+    auto get = reinterpret_cast<GlGetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// True when the machine has a graphics device a GL driver could draw with.
+bool HasGraphicsDevice() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// True for a GL renderer whose GL is a software rasteriser.
+bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::string(info.name).rfind("opengl", 0) != 0) {
+        return false;
+    }
+    const std::string name = GlRendererName();
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+        if (name.find(cpu) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -112,6 +151,11 @@ Renderer::Renderer(const RendererDef& def) {
     gCurrent = this;
     ++gGeneration;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The software renderer draws into the window's own pixels. Left to itself, SDL backs
+    // those with a texture of a second, GL renderer and draws that at every present, which
+    // with a software GL costs about 15 ms a frame; the window system's own framebuffer
+    // (shared memory under X) takes a copy of about a millisecond.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!def.headless) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error("no display ({}); running without a window", SDL_GetError());
@@ -125,9 +169,24 @@ Renderer::Renderer(const RendererDef& def) {
         }
     }
     if (window_) {
-        if (!def.preferSoftware) {
+        // A GL that draws on the CPU (Mesa's llvmpipe, all there is without a graphics
+        // device) takes 15-25 ms a frame for what our software renderer draws in a few, and
+        // loads some 50 MiB of itself; SDL_RENDER_DRIVER=opengl asks for it all the same.
+        const bool asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+        if (!def.preferSoftware && (asked || HasGraphicsDevice())) {
             renderer_ = SDL_CreateRenderer(window_, -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        }
+        if (renderer_ && !asked && RasterisesOnTheCpu(renderer_)) {
+            Log::Info("the GL renderer draws on the CPU ({}); the software one is faster",
+                      GlRendererName());
+            // A window that had a GL context gets a fresh one for the software renderer.
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            SDL_DestroyWindow(window_);
+            window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, def.windowWidth, def.windowHeight,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         }
         if (!renderer_) {
             Log::Info("using the software renderer");
@@ -614,6 +673,10 @@ void Renderer::Render() {
     }
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (blitter_) {
+        // The software renderer draws into the offscreen surface or the window's own.
+        blitter_->SetTarget(window_ ? SDL_GetWindowSurface(window_) : surface_);
+    }
     // Black bars, then the canvas's own background; both plain fills (no blending).
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const bool bars = offset_.x > 0.5f || offset_.y > 0.5f;
@@ -640,9 +703,8 @@ void Renderer::Render() {
     if (blitter_) {
         blitter_->EndFrame();
     }
-    if (!window_) {
-        SDL_RenderFlush(renderer_);
-    }
+    // Drawing that SDL batched happens now, so the present below is only the present.
+    SDL_RenderFlush(renderer_);
     const auto drawn = std::chrono::steady_clock::now();
     lastRenderSeconds_ = std::chrono::duration<double>(drawn - start).count();
     if (window_) {

@@ -1,11 +1,19 @@
 #include "engine/render/RowWorkers.h"
 
+#include <algorithm>
+
 namespace gild {
 namespace {
 
-// Band `index` of `bands` over `rows` rows.
-std::pair<int, int> Band(int index, int bands, int rows) {
-    return {rows * index / bands, rows * (index + 1) / bands};
+// Takes bands of `band` rows of `rows` until none is left.
+void TakeBands(const RowWorkers::Job& job, std::atomic<int>& next, int rows, int band) {
+    for (;;) {
+        const int begin = next.fetch_add(band);
+        if (begin >= rows) {
+            return;
+        }
+        job(begin, std::min(rows, begin + band));
+    }
 }
 
 } // namespace
@@ -28,31 +36,33 @@ RowWorkers::~RowWorkers() {
 }
 
 void RowWorkers::Run(int rows, const Job& job) {
-    const int bands = threads() + 1;
-    if (threads_.empty() || rows < bands * 16) {
+    const int threads = this->threads();
+    if (threads_.empty() || rows < (threads + 1) * 16) {
         job(0, rows); // too little to share
         return;
     }
+    const int band = std::max(8, rows / ((threads + 1) * 4));
     {
         std::lock_guard lock(mutex_);
         job_ = &job;
         rows_ = rows;
-        pending_ = threads();
+        band_ = band;
+        next_.store(0);
         ++round_;
     }
     wake_.notify_all();
-    const auto [begin, end] = Band(threads(), bands, rows);
-    job(begin, end);
+    TakeBands(job, next_, rows, band);
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return pending_ == 0; });
-    job_ = nullptr;
+    job_ = nullptr; // a helper waking from now on has nothing to do
+    done_.wait(lock, [&] { return active_ == 0; });
 }
 
-void RowWorkers::Serve(int index) {
+void RowWorkers::Serve(int /*index*/) {
     unsigned long seen = 0;
     for (;;) {
         const Job* job = nullptr;
         int rows = 0;
+        int band = 0;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [&] { return stop_ || round_ != seen; });
@@ -60,14 +70,18 @@ void RowWorkers::Serve(int index) {
                 return;
             }
             seen = round_;
+            if (!job_) {
+                continue;
+            }
             job = job_;
             rows = rows_;
+            band = band_;
+            ++active_;
         }
-        const auto [begin, end] = Band(index, threads() + 1, rows);
-        (*job)(begin, end);
+        TakeBands(*job, next_, rows, band);
         {
             std::lock_guard lock(mutex_);
-            --pending_;
+            --active_;
         }
         done_.notify_one();
     }

@@ -1,8 +1,11 @@
 #pragma once
 // RowWorkers: a few threads that share out the rows of a picture the software renderer
-// draws itself (a big turned glow is hundreds of thousands of pixels). The calling thread
-// takes a share too, and `Run` returns when every row is done.
+// draws itself (a big turned glow is hundreds of thousands of pixels). Rows are handed out
+// in small bands to whoever asks next, the calling thread included, and `Run` returns when
+// every row is done: on a busy machine a helper that is slow to wake finds the work done
+// and the frame does not wait for it.
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -22,7 +25,7 @@ public:
     RowWorkers(const RowWorkers&) = delete;
     RowWorkers& operator=(const RowWorkers&) = delete;
 
-    /// Runs `job` over rows [0, rows) in bands, one per thread.
+    /// Runs `job` over rows [0, rows) in bands (each row exactly once).
     void Run(int rows, const Job& job);
     int threads() const { return static_cast<int>(threads_.size()); }
 
@@ -33,9 +36,11 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
-    const Job* job_ = nullptr;
+    const Job* job_ = nullptr; // null once the caller has taken the last band
     int rows_ = 0;
-    int pending_ = 0;
+    int band_ = 16;
+    std::atomic<int> next_{0}; // first row not yet handed out
+    int active_ = 0;           // helpers inside the current job
     unsigned long round_ = 0;
     bool stop_ = false;
 };

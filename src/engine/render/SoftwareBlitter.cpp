@@ -263,6 +263,22 @@ bool SoftwareBlitter::DrawTurned(const Texture& texture, const SDL_Rect& src, co
                               {kTurned, src.x, src.y, srcW, srcH, left, top, Fixed(map.u0, kPos),
                                Fixed(map.v0, kPos), Fixed(map.dudx, kStep), Fixed(map.dvdx, kStep),
                                Fixed(map.dudy, kStep), Fixed(map.dvdy, kStep), Packed(tint)}};
+    if (target_) {
+        LastTurn& seen = lastTurns_[{static_cast<int64_t>(texture.id()), src.x, src.y, srcW, srcH}];
+        const bool still = seen.frame + 1 == frame_ && seen.key == key;
+        seen = {key, frame_};
+        if (!still) {
+            // Moving: drawn and blended in one pass, straight into the frame.
+            SDL_RenderFlush(renderer_); // what SDL still has to draw goes under it
+            auto* base = static_cast<uint8_t*>(target_->pixels) +
+                         static_cast<long>(top) * target_->pitch + static_cast<long>(left) * 4;
+            const PixelSpan to{reinterpret_cast<uint32_t*>(base), target_->pitch, w, h};
+            workers_.Run(h, [&](int first, int last) {
+                gild::BlendTurned(from, to, map, tint, first, last);
+            });
+            return true;
+        }
+    }
     const auto made = baked_.Get(key, w, h, false, [&](uint32_t* px, int pitch) {
         workers_.Run(h, [&](int first, int last) {
             gild::DrawTurned(from, {px, pitch, w, h}, map, tint, first, last);
@@ -275,11 +291,19 @@ bool SoftwareBlitter::DrawTurned(const Texture& texture, const SDL_Rect& src, co
     return true;
 }
 
+void SoftwareBlitter::SetTarget(SDL_Surface* target) {
+    const bool usable = target && target->pixels &&
+                        (target->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                         target->format->format == SDL_PIXELFORMAT_RGB888);
+    target_ = usable ? target : nullptr;
+}
+
 void SoftwareBlitter::EndFrame() {
     scaled_.EndFrame();
     baked_.EndFrame();
     ++frame_;
     if (frame_ % 30 == 0) {
+        std::erase_if(lastTurns_, [&](const auto& kv) { return frame_ - kv.second.frame > 2; });
         std::erase_if(prepared_, [&](const Prepared& p) {
             if (frame_ - p.lastUsed <= 120) {
                 return false;

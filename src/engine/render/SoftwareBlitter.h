@@ -23,7 +23,9 @@
 #include "engine/render/ScaledCache.h"
 
 #include <SDL.h>
+#include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace gild {
@@ -52,6 +54,11 @@ public:
     bool DrawTurned(const Texture& texture, const SDL_Rect& src, const Turn& turn, Tint8 tint,
                     const SDL_Rect& clip);
 
+    /// The pixels the renderer draws into this frame (ARGB8888 or RGB888), or null when
+    /// they cannot be written directly. A turned picture that moves is blended straight
+    /// into them; one that stands still is made once and copied.
+    void SetTarget(SDL_Surface* target);
+
     ScaledCache& scaled() { return scaled_; }
     BakedCache& baked() { return baked_; }
     /// Called once per frame.
@@ -73,7 +80,16 @@ private:
     const Prepared* Prepare(const Texture& texture, const SDL_Rect& src);
     void CopyMade(const BakedCache::Made& made, const SDL_Rect& dst, uint8_t alpha);
 
+    // The turned picture drawn from a source region last frame, to tell one that stands
+    // still (made once, then copied) from one that moves (blended straight in).
+    struct LastTurn {
+        BakedCache::Key key;
+        uint64_t frame = 0;
+    };
+    std::map<std::array<int64_t, 5>, LastTurn> lastTurns_;
+
     SDL_Renderer* renderer_;
+    SDL_Surface* target_ = nullptr;
     ScaledCache scaled_;
     BakedCache baked_;
     std::vector<Prepared> prepared_;

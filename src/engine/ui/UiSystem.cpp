@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 
@@ -268,19 +269,61 @@ void UiSystem::DispatchPointer() {
     }
 }
 
+namespace {
+
+float GroupAlpha(const Graphic& g) {
+    float alpha = 1;
+    for (const Node* p = &g.node(); p; p = p->parent()) {
+        if (const auto* cg = p->Get<CanvasGroup>()) {
+            alpha *= cg->alpha;
+        }
+    }
+    return alpha;
+}
+
+// True when the graphic hides the whole canvas: an unturned, unclipped plain image of an
+// opaque picture (or a flat opaque colour) at full opacity over every pixel of it.
+bool CoversCanvas(const Graphic& g, const std::array<float, 4>& clip) {
+    const auto* image = dynamic_cast<const Image*>(&g);
+    if (!image || clip != kWholeCanvas || image->type != Image::Type::Simple ||
+        image->preserveAspect || !g.isActiveAndEnabled()) {
+        return false;
+    }
+    if (image->sprite && (!image->sprite->texture || !image->sprite->texture->opaque)) {
+        return false;
+    }
+    if ((g.color * g.stateTint).a < 1.0f || GroupAlpha(g) < 1.0f) {
+        return false;
+    }
+    const CanvasRect r = UiRect(&g.node())->canvasRect();
+    if (r.angle != 0) {
+        return false;
+    }
+    const auto b = r.Bounds(); // left, top, width, height
+    return b[0] <= 0 && b[1] <= 0 && b[0] + b[2] >= Renderer::kCanvasWidth &&
+           b[1] + b[3] >= Renderer::kCanvasHeight;
+}
+
+} // namespace
+
 void UiSystem::Draw(Renderer& r) {
     LayoutAll();
-    for (const Drawn& d : drawOrder_) {
+    // What lies under a graphic that hides the whole canvas (a full-screen picture over
+    // the menu) is not drawn.
+    size_t first = 0;
+    for (size_t i = drawOrder_.size(); i-- > 0;) {
+        if (CoversCanvas(*drawOrder_[i].graphic, drawOrder_[i].clip)) {
+            first = i;
+            break;
+        }
+    }
+    for (size_t i = first; i < drawOrder_.size(); ++i) {
+        const Drawn& d = drawOrder_[i];
         Graphic* g = d.graphic;
         if (!g->isActiveAndEnabled()) {
             continue;
         }
-        float alpha = 1;
-        for (const Node* p = &g->node(); p; p = p->parent()) {
-            if (const auto* cg = p->Get<CanvasGroup>()) {
-                alpha *= cg->alpha;
-            }
-        }
+        const float alpha = GroupAlpha(*g);
         if (alpha <= 0) {
             continue;
         }
