@@ -17,6 +17,22 @@ if(GILD_SANITIZE)
     target_link_options(gild_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The fuzz build (tools/fuzz): every target instrumented for libFuzzer, AddressSanitizer and
+# UBSan; the fuzz programs link the libFuzzer driver themselves (fuzz/CMakeLists.txt).
+if(GILD_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "GILD_FUZZ needs clang (CC=clang CXX=clang++)")
+    endif()
+    # -fno-sanitize=function: clang 14 cannot emit its check next to the coroutines of
+    # Routine ("Cannot represent a difference across sections").
+    target_compile_options(gild_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                  -fno-sanitize=function
+                                                  -fno-sanitize-recover=undefined
+                                                  -fno-omit-frame-pointer
+                                                  -Wno-unknown-warning-option)
+    target_link_options(gild_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 function(gild_target_defaults target)
     target_link_libraries(${target} PRIVATE gild_options)
 endfunction()

@@ -33,7 +33,7 @@ void AddWheelArt(Node* world);
 
 Node* BuildWheelPanel(Engine& engine, Node* canvas, GameManager& hub, SoundManager& sound);
 Node* BuildCoinPanel(Node* canvas, GameManager& hub, SoundManager& sound);
-Node* BuildDicePanel(Node* canvas, GameManager& hub, SoundManager& sound);
+Node* BuildDicePanel(Engine& engine, Node* canvas, GameManager& hub, SoundManager& sound);
 Node* BuildSpinnerPanel(Node* canvas, GameManager& hub, SoundManager& sound);
 
 } // namespace gild

@@ -82,7 +82,7 @@ Node* Chooser(Node* canvas, GameManager& hub) {
     GameTile(chooser, hub, 0, "🎡", "Colour Wheel", "Pick a colour and win up to 20 times your bet",
              true);
     GameTile(chooser, hub, 1, "🪙", "Coin Flip", "Call heads or tails and double your bet", true);
-    GameTile(chooser, hub, 2, "🎲", "Big or Small", "Roll the dice on big or small", false);
+    GameTile(chooser, hub, 2, "🎲", "Big or Small", "Bet on the dice's total: big or small", true);
     GameTile(chooser, hub, 3, "🎰", "Lucky Spinner", "Three reels, seven symbols, up to 50x", true);
     return chooser;
 }
@@ -233,9 +233,9 @@ void BuildCasino(Engine& engine) {
     Node* canvas = ui::Canvas(engine, "Canvas");
     GameManager* hub = canvas->Add<GameManager>();
 
-    hub->Games = {BuildWheelPanel(engine, canvas, *hub, *sound),
-                  BuildCoinPanel(canvas, *hub, *sound), BuildDicePanel(canvas, *hub, *sound),
-                  BuildSpinnerPanel(canvas, *hub, *sound)};
+    hub->Games = {
+        BuildWheelPanel(engine, canvas, *hub, *sound), BuildCoinPanel(canvas, *hub, *sound),
+        BuildDicePanel(engine, canvas, *hub, *sound), BuildSpinnerPanel(canvas, *hub, *sound)};
     hub->gameselectScrn = Chooser(canvas, *hub);
     MenuManager* menu = HubMenu(canvas, *hub);
     Banner(canvas);

@@ -4,7 +4,6 @@
 #include "casino/CasinoPanels.h"
 #include "casino/CoinFlipper.h"
 #include "casino/Game2Manager.h"
-#include "casino/Game3Manager.h"
 #include "casino/GameManager.h"
 #include "casino/RoundCard.h"
 #include "casino/SoundManager.h"
@@ -145,26 +144,6 @@ Node* BuildCoinPanel(Node* canvas, GameManager& hub, SoundManager& sound) {
                                                      : "No side called";
         return std::string(call) + " · bet " + FormatGold(coin->CoinsSelected);
     };
-    panel->SetActive(false);
-    return panel;
-}
-
-Node* BuildDicePanel(Node* canvas, GameManager& hub, SoundManager& sound) {
-    Node* panel = ui::Group(canvas, "BigOrSmall", {0, 0}, {1280, 720});
-    const Header header = GameHeader(panel, "Big or Small");
-    WireHeader(hub, sound, 3, header);
-    // The manager keeps the panel's wallet label; the table's bet field, win screen and
-    // face pickers join it when the table is built.
-    panel->Add<Game3Manager>()->playerCollectedGold = header.gold;
-    Image* card = ui::Image(panel, "ComingSoon", Art("panel"), {0, -30}, {620, 440}, true);
-    ui::Image(&card->node(), "Dice", Resources::Emoji("🎲", 120), {0, 80}, {120, 120});
-    Label(&card->node(), "Title", "Coming soon", {0, -20}, {500, 56}, 40, kGold, true)->shadow =
-        true;
-    Label(&card->node(), "Body", "The dice table opens soon. Try the other games meanwhile.",
-          {0, -80}, {520, 60}, 22, kCream);
-    GameManager* hubPtr = &hub;
-    ActionButton(&card->node(), "Back", "purple", {0, -160}, {300, 68}, "Back to the games",
-                 [hubPtr] { hubPtr->BackToGames(); });
     panel->SetActive(false);
     return panel;
 }

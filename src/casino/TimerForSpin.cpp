@@ -78,6 +78,9 @@ void TimerForSpin::ActivateFreeSpin() {
 void TimerForSpin::Spinpress() {
     saved::Set(saved::First_Spin, 1);
     ShowText(timerText, false);
+    // The free spin is taken: its glow goes (a big blended glow behind a turning wheel
+    // costs more than the wheel itself with the software renderer).
+    Show(WheelLights, false);
 }
 
 void TimerForSpin::DefaultSettings() {

@@ -22,7 +22,25 @@ const std::map<std::string, std::vector<std::string>>& WinTable() {
 
 std::optional<WheelLayout> FromJson(const nlohmann::json& j, std::string& why) {
     WheelLayout layout;
-    for (const auto& [name, hex] : j.at("colours").items()) {
+    const auto& colours = j.at("colours");
+    const auto& segments = j.at("segments");
+    if (!colours.is_object() || colours.size() > WheelLayout::kMaxColours) {
+        why = "\"colours\" must name at most " + std::to_string(WheelLayout::kMaxColours) +
+              " colours";
+        return std::nullopt;
+    }
+    if (!segments.is_array() || segments.size() < WheelLayout::kMinSegments ||
+        segments.size() > WheelLayout::kMaxSegments) {
+        why = "\"segments\" must list " + std::to_string(WheelLayout::kMinSegments) + " to " +
+              std::to_string(WheelLayout::kMaxSegments) + " segments";
+        return std::nullopt;
+    }
+    for (const auto& [name, hex] : colours.items()) {
+        if (name.size() > WheelLayout::kMaxNameBytes) {
+            why = "a colour name is longer than " + std::to_string(WheelLayout::kMaxNameBytes) +
+                  " bytes";
+            return std::nullopt;
+        }
         const auto c = Color::Parse(hex.get<std::string>());
         if (!c) {
             why = "colour " + name + " is not #RRGGBB";
@@ -31,11 +49,23 @@ std::optional<WheelLayout> FromJson(const nlohmann::json& j, std::string& why) {
         layout.colours[name] = *c;
     }
     double total = 0;
-    for (const auto& s : j.at("segments")) {
+    for (const auto& s : segments) {
+        const double degrees = s.at("degrees").get<double>();
+        if (!(degrees <= 360)) {
+            why = "a segment's angle is over 360 degrees";
+            return std::nullopt;
+        }
         WheelSegment seg{s.at("name").get<std::string>(), s.at("colour").get<std::string>(),
-                         s.at("degrees").get<float>()};
-        if (!(seg.degrees > 0) || !layout.colours.count(seg.colour)) {
-            why = "segment " + seg.name + " has no angle or an unknown colour";
+                         static_cast<float>(degrees)};
+        if (seg.name.empty() || seg.name.size() > WheelLayout::kMaxNameBytes) {
+            why = "a segment name must have 1 to " + std::to_string(WheelLayout::kMaxNameBytes) +
+                  " bytes";
+            return std::nullopt;
+        }
+        if (!(seg.degrees >= WheelLayout::kMinDegrees) || !layout.colours.count(seg.colour)) {
+            why = "segment " + seg.name + " has an angle under " +
+                  std::to_string(static_cast<int>(WheelLayout::kMinDegrees)) +
+                  " degrees or an unknown colour";
             return std::nullopt;
         }
         total += seg.degrees;
@@ -50,22 +80,40 @@ std::optional<WheelLayout> FromJson(const nlohmann::json& j, std::string& why) {
 
 } // namespace
 
-std::optional<WheelLayout> WheelLayout::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("casino: cannot read the wheel layout {}", file.string());
+std::optional<WheelLayout> WheelLayout::Parse(std::string_view text, std::string& why) {
+    if (text.size() > kMaxFileBytes) {
+        why = "the file is larger than " + std::to_string(kMaxFileBytes) + " bytes";
         return std::nullopt;
     }
-    std::string why;
     try {
-        auto layout = FromJson(nlohmann::json::parse(in), why);
-        if (layout) {
-            return layout;
-        }
+        return FromJson(nlohmann::json::parse(text.begin(), text.end()), why);
     } catch (const std::exception& e) {
         why = e.what();
     }
-    Log::Error("casino: the wheel layout {} is not usable: {}", file.string(), why);
+    return std::nullopt;
+}
+
+std::optional<WheelLayout> WheelLayout::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error("casino: cannot read the wheel layout {}; using the built-in wheel",
+                   file.string());
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[4096];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxFileBytes) {
+            break; // Parse says why
+        }
+    }
+    std::string why;
+    if (auto layout = Parse(text, why)) {
+        return layout;
+    }
+    Log::Error("casino: the wheel layout {} is not usable ({}); using the built-in wheel",
+               file.string(), why);
     return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gild {
@@ -25,9 +26,19 @@ struct WheelLayout {
     std::vector<WheelSegment> segments;
     std::map<std::string, Color> colours; // paint of each colour name
 
+    /// Limits of a layout file: beyond them the wheel would draw slowly or fall apart.
+    static constexpr size_t kMinSegments = 2;
+    static constexpr size_t kMaxSegments = 64;
+    static constexpr float kMinDegrees = 3;     ///< the narrowest segment
+    static constexpr size_t kMaxNameBytes = 16; ///< a segment's or a colour's name
+    static constexpr size_t kMaxColours = 32;
+    static constexpr size_t kMaxFileBytes = 64 * 1024;
+
     /// The layout in a content file; none (with a log line saying why) when the file is
-    /// missing, malformed, or its angles do not add up to 360.
+    /// missing, malformed, outside the limits above, or its angles do not add up to 360.
     static std::optional<WheelLayout> Load(const std::filesystem::path& file);
+    /// The same from the file's text; none with `why` set.
+    static std::optional<WheelLayout> Parse(std::string_view text, std::string& why);
     /// content/casino_wheel.json of the game's data folder, or, when that
     /// cannot be read, the same layout built in.
     static const WheelLayout& Get();

@@ -46,22 +46,48 @@ bool SameValue(const PrefsValue& a, const PrefsValue& b) {
 } // namespace
 
 SqlitePrefStore::SqlitePrefStore(const SqlitePrefStoreDef& def)
-    : file_(def.dataDir / kFileName), checkpointPages_(std::max(1, def.checkpointPages)) {
-    SqlitePrefStoreOpened opened = SqlitePrefStoreOpener::Open(file_, def.maxPageCount);
+    : file_(def.dataDir / kFileName), checkpointPages_(std::max(1, def.checkpointPages)),
+      maxPageCount_(def.maxPageCount) {
+    SqlitePrefStoreOpened opened = SqlitePrefStoreOpener::Open(file_, maxPageCount_);
     map_ = std::move(opened.values);
     db_ = std::move(opened.db);
     if (!db_) {
+        // A full disk at start: the values on disk are shown, and the keys the run sets
+        // wait as after a failed commit until the store can be opened for writing.
+        reopening_ = opened.reopenWhenThereIsRoom;
+        failing_ = reopening_;
         return;
     }
-    if (replace_.Prepare(db_, SqlitePrefStoreFormat::kReplaceRow) != SQLITE_OK) {
+    std::string why;
+    if (!StartWriting(&why)) {
         Log::Error("cannot write the preference store {} ({}); this run keeps preferences in "
                    "memory only",
-                   file_.string(), db_.LastError());
+                   file_.string(), why);
+    }
+}
+
+bool SqlitePrefStore::StartWriting(std::string* why) {
+    if (replace_.Prepare(db_, SqlitePrefStoreFormat::kReplaceRow) != SQLITE_OK) {
+        *why = db_.LastError();
         db_.Close();
-        return;
+        return false;
     }
     sqlite3_wal_hook(db_.Get(), &SqlitePrefStore::OnLogGrew, this);
     checkpointer_.Start(file_.string(), checkpointPages_ * kCatchUpFactor);
+    return true;
+}
+
+bool SqlitePrefStore::Reopen(std::string* why) {
+    db_ = std::move(SqlitePrefStoreOpener::Reopen(file_, maxPageCount_).db);
+    if (!db_) {
+        *why = "the store still cannot be opened for writing";
+        return false;
+    }
+    if (!StartWriting(why)) {
+        return false;
+    }
+    reopening_ = false;
+    return true;
 }
 
 SqlitePrefStore::~SqlitePrefStore() {
@@ -103,13 +129,13 @@ void SqlitePrefStore::Set(const std::string& key, PrefsValue value) {
     if (old != nullptr && SameValue(*old, value)) {
         return;
     }
-    if (map_.Set(key, std::move(value)) && db_ && !closed_) {
+    if (map_.Set(key, std::move(value)) && (db_ || reopening_) && !closed_) {
         dirty_.insert(key);
     }
 }
 
 void SqlitePrefStore::CommitFrame() {
-    if (closed_ || !db_ || dirty_.empty()) {
+    if (closed_ || (!db_ && !reopening_) || dirty_.empty()) {
         return;
     }
     if (failing_ && framesToSkip_ > 0) {
@@ -120,7 +146,7 @@ void SqlitePrefStore::CommitFrame() {
 }
 
 void SqlitePrefStore::Save() {
-    if (closed_ || !db_) {
+    if (closed_ || (!db_ && !reopening_)) {
         return;
     }
     Commit(true);
@@ -128,6 +154,10 @@ void SqlitePrefStore::Save() {
 
 void SqlitePrefStore::Commit(bool durable) {
     std::string why;
+    if (!db_ && !Reopen(&why)) {
+        OnCommitFailed(why);
+        return;
+    }
     bool ok = true;
     if (!dirty_.empty()) {
         if (durable) {
@@ -213,6 +243,9 @@ int SqlitePrefStore::OnLogGrew(void* self, sqlite3* /*db*/, const char* /*name*/
 void SqlitePrefStore::Close() {
     if (closed_) {
         return;
+    }
+    if (!db_ && reopening_ && !dirty_.empty()) {
+        Commit(false); // a last try at quit
     }
     checkpointer_.Stop();
     if (db_) {

@@ -52,7 +52,8 @@ struct SqlitePrefStoreDef {
 /// says so, and later CommitFrame calls retry with a growing gap of frames (1, 2, 4 ... up
 /// to 256 frames); Save always retries at once. The first successful commit writes all
 /// pending keys together and logs one line that writing works again. What is on disk
-/// stays as last committed.
+/// stays as last committed. A disk that is full at start works the same way: the values
+/// on disk are read, and the store opens for writing at the first retry that finds room.
 ///
 /// Main thread only (the background writer is internal). Not copyable or movable.
 class SqlitePrefStore final : public PrefStore {
@@ -94,6 +95,8 @@ public:
 
 private:
     void Set(const std::string& key, PrefsValue value);
+    bool StartWriting(std::string* why);
+    bool Reopen(std::string* why);
     void Commit(bool durable);
     bool WritePending(std::string* why);
     bool FlushLogFile(std::string* why);
@@ -103,6 +106,7 @@ private:
 
     std::filesystem::path file_;
     int checkpointPages_ = 1000;
+    int maxPageCount_ = 0;
     PrefsMap map_;
     std::set<std::string, std::less<>> dirty_;
     SqliteDb db_;
@@ -110,6 +114,7 @@ private:
     SqlitePrefStoreCheckpointer checkpointer_;
     bool closed_ = false;
     bool failing_ = false;
+    bool reopening_ = false; // no connection yet: the disk was full at start
     bool unflushed_ = false; // frames committed without a flush since the last one
     int retryGap_ = 1;       // frames to wait after the next failure
     int framesToSkip_ = 0;   // frames left before the next retry

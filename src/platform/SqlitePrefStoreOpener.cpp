@@ -4,6 +4,7 @@
 #include "platform/SqlitePrefStoreFormat.h"
 
 #include <cctype>
+#include <cerrno>
 #include <ctime>
 #include <fmt/format.h>
 #include <optional>
@@ -35,6 +36,8 @@ enum class Verdict { Ok, Damaged, Unusable };
 struct Attempt {
     Verdict verdict = Verdict::Ok;
     std::string reason;
+    bool full = false; // failed for lack of space: worth trying again once there is room
+    bool read = false; // `values` are what the file holds (it was read and checked)
     SqliteDb db;
     PrefsMap values;
 };
@@ -46,9 +49,48 @@ Attempt Fail(Verdict verdict, std::string reason) {
     return a;
 }
 
+bool OutOfSpace(int rc, const SqliteDb& db) {
+    const int err = db ? sqlite3_system_errno(db.Get()) : 0;
+    return (rc & 0xff) == SQLITE_FULL || err == ENOSPC || err == EDQUOT;
+}
+
 Attempt FailFromCode(int rc, const SqliteDb& db, const char* step) {
-    return Fail(SqliteIsDamage(rc) ? Verdict::Damaged : Verdict::Unusable,
-                fmt::format("{}: {}", step, db.LastError()));
+    Attempt a = Fail(SqliteIsDamage(rc) ? Verdict::Damaged : Verdict::Unusable,
+                     fmt::format("{}: {}", step, db.LastError()));
+    a.full = OutOfSpace(rc, db);
+    return a;
+}
+
+// The codes that say the file cannot be read right now (permissions, locks, I/O, space,
+// memory), as opposed to what it holds. While the file is only being read and checked,
+// every other failure ("unsupported file format", a schema SQLite cannot parse) means
+// SQLite cannot read it as ours: the file is damaged.
+bool IsEnvironment(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_FULL:
+    case SQLITE_NOMEM:
+    case SQLITE_INTERRUPT:
+    case SQLITE_AUTH:
+    case SQLITE_NOLFS:
+    case SQLITE_PROTOCOL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Attempt FailFromRead(int rc, const SqliteDb& db, const char* step) {
+    Attempt a = FailFromCode(rc, db, step);
+    if (!IsEnvironment(rc)) {
+        a.verdict = Verdict::Damaged;
+    }
+    return a;
 }
 
 fs::path Sibling(const fs::path& file, const char* suffix) {
@@ -75,11 +117,11 @@ std::optional<Attempt> QuickCheck(SqliteDb& db) {
     SqliteStmt stmt;
     int rc = stmt.Prepare(db, "PRAGMA quick_check");
     if (rc != SQLITE_OK) {
-        return FailFromCode(rc, db, "quick_check");
+        return FailFromRead(rc, db, "quick_check");
     }
     rc = sqlite3_step(stmt.Get());
     if (rc != SQLITE_ROW) {
-        return FailFromCode(rc, db, "quick_check");
+        return FailFromRead(rc, db, "quick_check");
     }
     const auto* first = sqlite3_column_text(stmt.Get(), 0);
     std::string line = first != nullptr ? reinterpret_cast<const char*>(first) : "";
@@ -112,12 +154,12 @@ std::optional<Attempt> CheckSchema(SqliteDb& db, bool* empty) {
     int rc = SQLITE_OK;
     const int64_t objects = db.QueryInt("SELECT count(*) FROM sqlite_schema", &rc);
     if (rc != SQLITE_OK) {
-        return FailFromCode(rc, db, "reading the schema");
+        return FailFromRead(rc, db, "reading the schema");
     }
     const int64_t app = db.QueryInt("PRAGMA application_id", &rc);
     const int64_t version = rc == SQLITE_OK ? db.QueryInt("PRAGMA user_version", &rc) : 0;
     if (rc != SQLITE_OK) {
-        return FailFromCode(rc, db, "reading the header");
+        return FailFromRead(rc, db, "reading the header");
     }
     *empty = objects == 0 && app == 0 && version == 0;
     if (*empty) {
@@ -132,10 +174,19 @@ std::optional<Attempt> CheckSchema(SqliteDb& db, bool* empty) {
                                                   "version {}",
                                                   version, SqlitePrefStoreFormat::kVersion));
     }
+    // Keys and texts are read back as their stored bytes: only a UTF-8 database gives back
+    // the bytes that were written.
+    const std::string encoding = db.QueryText("PRAGMA encoding", &rc);
+    if (rc != SQLITE_OK) {
+        return FailFromRead(rc, db, "reading the header");
+    }
+    if (encoding != "UTF-8") {
+        return Fail(Verdict::Damaged, "a database in " + encoding + " instead of UTF-8");
+    }
     const std::string schema =
         db.QueryText("SELECT group_concat(sql, ';') FROM sqlite_schema", &rc);
     if (rc != SQLITE_OK) {
-        return FailFromCode(rc, db, "reading the schema");
+        return FailFromRead(rc, db, "reading the schema");
     }
     if (schema != SqlitePrefStoreFormat::kCreateTable) {
         return Fail(Verdict::Damaged, "unexpected tables: " + schema.substr(0, 200));
@@ -143,20 +194,34 @@ std::optional<Attempt> CheckSchema(SqliteDb& db, bool* empty) {
     return std::nullopt;
 }
 
+// Reads every row. The scan walks the table's tree in key order, so each key must sort
+// strictly after the one before (BINARY collation: bytes, then length). A tree whose rows
+// are out of order passes quick_check, yet SQLite would write a changed key beside its old
+// row and a later start would read either one: such a file is damaged.
 std::optional<Attempt> LoadRows(SqliteDb& db, PrefsMap& values) {
     SqliteStmt stmt;
     int rc = stmt.Prepare(db, SqlitePrefStoreFormat::kSelectRows);
+    std::string previous;
+    bool first = true;
     while (rc == SQLITE_OK && (rc = sqlite3_step(stmt.Get())) == SQLITE_ROW) {
         std::string why;
         auto row = SqlitePrefStoreFormat::ReadRow(stmt.Get(), &why);
         if (!row) {
             return Fail(Verdict::Damaged, why);
         }
+        if (!first && !(previous < row->first)) {
+            return Fail(Verdict::Damaged,
+                        previous == row->first
+                            ? "the key \"" + row->first.substr(0, 64) + "\" is stored twice"
+                            : "rows out of key order (a damaged table)");
+        }
+        first = false;
+        previous = row->first;
         values.Set(row->first, std::move(row->second));
         rc = SQLITE_OK;
     }
     if (rc != SQLITE_DONE) {
-        return FailFromCode(rc, db, "reading the rows");
+        return FailFromRead(rc, db, "reading the rows");
     }
     return std::nullopt;
 }
@@ -204,10 +269,19 @@ Attempt TryOpen(const fs::path& file, int maxPageCount) {
             return std::move(*fail);
         }
     }
+    a.read = true;
+    // From here on the file is known good and its values are read: a failure to set up
+    // writing (no room for the log, a read-only file system) keeps them.
+    auto keepValues = [&a](Attempt fail) {
+        fail.values = std::move(a.values);
+        fail.read = true;
+        fail.verdict = Verdict::Unusable;
+        return fail;
+    };
     int rc = SQLITE_OK;
     const std::string mode = a.db.QueryText("PRAGMA journal_mode=WAL", &rc);
     if (rc != SQLITE_OK) {
-        return FailFromCode(rc, a.db, "switching to the write-ahead log");
+        return keepValues(FailFromCode(rc, a.db, "switching to the write-ahead log"));
     }
     if (mode != "wal") {
         Log::Warn("preference store {}: journal mode is {} instead of wal; frames stay atomic "
@@ -216,11 +290,11 @@ Attempt TryOpen(const fs::path& file, int maxPageCount) {
     }
     if (empty) {
         if (auto fail = CreateSchema(a.db)) {
-            return std::move(*fail);
+            return keepValues(std::move(*fail));
         }
     }
     if (auto fail = Configure(a.db, maxPageCount)) {
-        return std::move(*fail);
+        return keepValues(std::move(*fail));
     }
     sqlite3_db_config(a.db.Get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return a;
@@ -270,13 +344,14 @@ std::string FileUri(const fs::path& file, const char* query) {
     return uri + query;
 }
 
-// Best effort for a store that cannot be written: the values as they are on disk.
-PrefsMap LoadReadOnly(const fs::path& file) {
-    PrefsMap values;
+// Best effort for a store that cannot be written: the values as they are on disk; none
+// when they cannot be read.
+std::optional<PrefsMap> LoadReadOnly(const fs::path& file) {
     if (SizeOr0(file) == 0) {
-        return values;
+        return PrefsMap{};
     }
-    const bool hasLog = fs::exists(Sibling(file, "-wal"));
+    // An empty log (what a start on a full disk leaves) holds nothing to miss.
+    const bool hasLog = SizeOr0(Sibling(file, "-wal")) > 0;
     for (const char* query : {"?mode=ro", "?immutable=1"}) {
         if (hasLog && std::string_view(query) == "?immutable=1") {
             break; // immutable would ignore the log and show stale values
@@ -293,7 +368,7 @@ PrefsMap LoadReadOnly(const fs::path& file) {
             return loaded;
         }
     }
-    return values;
+    return std::nullopt;
 }
 
 } // namespace
@@ -323,12 +398,28 @@ SqlitePrefStoreOpened SqlitePrefStoreOpener::Open(const fs::path& file, int maxP
         }
     }
     if (a.verdict == Verdict::Unusable) {
-        Log::Error("cannot write the preference store {} ({}); this run keeps preferences in "
-                   "memory only",
-                   file.string(), a.reason);
         SqlitePrefStoreOpened opened;
-        opened.values = LoadReadOnly(file);
+        std::optional<PrefsMap> onDisk =
+            a.read ? std::optional<PrefsMap>(std::move(a.values)) : LoadReadOnly(file);
+        // Room may free up while the game runs; the store opens again then. Only when the
+        // values on disk were read: writing the run's keys over values it never saw would
+        // lose them.
+        opened.reopenWhenThereIsRoom = a.full && onDisk.has_value();
+        opened.values = onDisk ? std::move(*onDisk) : PrefsMap{};
+        Log::Error("cannot write the preference store {} ({}); this run keeps preferences in "
+                   "memory{}",
+                   file.string(), a.reason,
+                   opened.reopenWhenThereIsRoom ? " and tries again as the disk has room"
+                                                : " only");
         return opened;
+    }
+    return {std::move(a.db), std::move(a.values)};
+}
+
+SqlitePrefStoreOpened SqlitePrefStoreOpener::Reopen(const fs::path& file, int maxPageCount) {
+    Attempt a = TryOpen(file, maxPageCount);
+    if (a.verdict != Verdict::Ok) {
+        return {};
     }
     return {std::move(a.db), std::move(a.values)};
 }

@@ -17,6 +17,9 @@ struct SqlitePrefStoreOpened {
     SqliteDb db;
     /// The preferences the file held (empty for a new or set-aside store).
     PrefsMap values;
+    /// No connection because the disk is full, and `values` are what the file holds: the
+    /// store should call Reopen now and then and write its keys once that works.
+    bool reopenWhenThereIsRoom = false;
 };
 
 class SqlitePrefStoreOpener {
@@ -30,12 +33,20 @@ public:
     ///   error line says so, and a new empty store is created in its place.
     /// - A zero-length file (what a crash during the very first start leaves) is a new
     ///   empty store, as SQLite itself treats it; nothing is set aside.
+    /// - A file SQLite cannot read as ours ("unsupported file format", rows out of key
+    ///   order or a key stored twice) is damaged too, and set aside the same way.
     /// - A file that cannot be opened for writing (read-only folder or file, folder that
     ///   cannot be created, locks, I/O errors) is never set aside: one error line says the
     ///   run keeps preferences in memory, and the values are loaded read-only when
     ///   possible.
+    /// - A valid file that cannot be set up for writing for lack of space (no room for the
+    ///   log and index): the values are loaded and `reopenWhenThereIsRoom` is set.
     /// `maxPageCount` > 0 caps the database size in pages (tests use it to fill the store).
     static SqlitePrefStoreOpened Open(const std::filesystem::path& file, int maxPageCount);
+
+    /// Another try at opening a valid `file` for writing, quietly: the connection, or a
+    /// closed one when that still fails. Never sets anything aside and never logs.
+    static SqlitePrefStoreOpened Reopen(const std::filesystem::path& file, int maxPageCount);
 };
 
 } // namespace gild

@@ -9,9 +9,11 @@
 // content/settings.json:
 //   "privacy_url": "https://..."          the privacy-policy page (GILD_PRIVACY_URL wins)
 //
-// Both are read from the game's content folder (engine/GameData.h). A missing or
-// broken file, or a missing value, logs one error and leaves the built-in value, so the
-// game always starts.
+// Both are read from the game's content folder (engine/GameData.h). The built-in values
+// are the shipped content/shell.json, compiled in: a missing or broken file, or a value
+// that is missing or of the wrong kind, logs one error and keeps the built-in value, so
+// the game always starts with every area working. The slot menu is taken from the file
+// only when each of its entries has a name, a picture and a scene.
 
 #include <filesystem>
 #include <map>
@@ -27,7 +29,7 @@ struct SlotMachineEntry {
 };
 
 struct ShellContent {
-    /// loaad.k: seconds from the launch scene's start to the home scene.
+    /// loaad.k: seconds from the launch scene's start to the home scene (0 to 30).
     int launchDelay = 3;
     /// The privacy-policy address; empty when no build setting names one.
     std::string privacyUrl;
@@ -39,8 +41,10 @@ struct ShellContent {
     /// The build index of an area, or -1 when the content names none.
     int AreaScene(const std::string& area) const;
 
-    /// Reads both files (once per call).
+    /// Reads both files (once per call) over the built-in values.
     static ShellContent Read();
+    /// The shipped content/shell.json as built into the game.
+    static ShellContent BuiltIn();
 };
 
 } // namespace gild

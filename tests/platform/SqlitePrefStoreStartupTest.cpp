@@ -5,6 +5,7 @@
 
 #include <engine/Log.h>
 #include <platform/SqlitePrefStore.h>
+#include <platform/SqlitePrefStoreFormat.h>
 
 #include <filesystem>
 #include <functional>
@@ -30,6 +31,24 @@ void MakeValidStore(const fs::path& dir) {
     }
     store.SetInt("NewAllGold", 10000000);
     store.Close();
+}
+
+// A small valid store of two rows, "KeyA" and "KeyB", whose bytes `edit` then changes in
+// place (the rows sit in one page of the file).
+void MakeEditedStore(const fs::path& dir,
+                     const std::function<void(std::string&, size_t a, size_t b)>& edit) {
+    {
+        SqlitePrefStore store(SqlitePrefStoreDef{.dataDir = dir});
+        store.SetInt("KeyA", 1);
+        store.SetInt("KeyB", 2);
+    }
+    std::string bytes = test::ReadBytes(dir / kFile);
+    const size_t a = bytes.find("KeyA");
+    const size_t b = bytes.find("KeyB");
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    edit(bytes, a, b);
+    test::WriteBytes(dir / kFile, bytes);
 }
 
 std::string Garbage(size_t size) {
@@ -104,6 +123,16 @@ const BadStart kBadStarts[] = {
                                   "VALUES('a', 1)");
      },
      true},
+    // Our table and header in a UTF-16 database: keys would read back as other bytes.
+    {"Utf16Database",
+     [](const fs::path& d) {
+         test::RawExec(d / kFile,
+                       std::string("PRAGMA encoding='UTF-16le'; ") +
+                           SqlitePrefStoreFormat::kCreateTable + "; PRAGMA application_id=" +
+                           std::to_string(SqlitePrefStoreFormat::kApplicationId) +
+                           "; PRAGMA user_version=1; INSERT INTO prefs VALUES('NewAllGold', 1, 5)");
+     },
+     true},
     {"RowOfUnknownKind",
      [](const fs::path& d) {
          MakeValidStore(d);
@@ -114,6 +143,28 @@ const BadStart kBadStarts[] = {
      [](const fs::path& d) {
          MakeValidStore(d);
          test::RawExec(d / kFile, "INSERT INTO prefs VALUES('bar', 2, 0.5)");
+     },
+     true},
+    {"UnsupportedSchemaFormat",
+     [](const fs::path& d) {
+         MakeValidStore(d);
+         std::string bytes = test::ReadBytes(d / kFile);
+         bytes.replace(44, 4, std::string("\0\0\0\x05", 4)); // SQLite reads formats 1..4
+         test::WriteBytes(d / kFile, bytes);
+     },
+     true},
+    // quick_check passes both, yet a write would go beside the old row.
+    {"RowsOutOfKeyOrder",
+     [](const fs::path& d) {
+         MakeEditedStore(d, [](std::string& bytes, size_t a, size_t b) {
+             bytes[a + 3] = 'B';
+             bytes[b + 3] = 'A';
+         });
+     },
+     true},
+    {"SameKeyTwice",
+     [](const fs::path& d) {
+         MakeEditedStore(d, [](std::string& bytes, size_t, size_t b) { bytes[b + 3] = 'A'; });
      },
      true},
     {"ZeroLength", [](const fs::path& d) { test::WriteBytes(d / kFile, ""); }, false},

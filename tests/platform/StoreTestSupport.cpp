@@ -1,12 +1,18 @@
 #include "StoreTestSupport.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <sched.h>
 #include <sqlite3.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace gild::test {
 
@@ -24,6 +30,75 @@ TestDir::~TestDir() {
     std::error_code ec;
     fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(path_, ec);
+}
+
+namespace {
+
+bool WriteFile(const char* path, const std::string& text) {
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    return ok;
+}
+
+// A mount namespace of this process: directly when privileged, else inside a user
+// namespace that maps the current user to root.
+std::optional<std::string> EnterMountNamespace() {
+    if (::unshare(CLONE_NEWNS) != 0) {
+        const uid_t uid = ::getuid();
+        const gid_t gid = ::getgid();
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+            return std::string("no mount namespace: ") + std::strerror(errno);
+        }
+        WriteFile("/proc/self/setgroups", "deny");
+        if (!WriteFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+            !WriteFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
+            return std::string("cannot map the user into the namespace");
+        }
+    }
+    // Mounts made here must not propagate to the rest of the machine.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        return std::string("cannot make the mounts private: ") + std::strerror(errno);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+SmallDisk::SmallDisk(const fs::path& dir, size_t bytes) : dir_(dir) {
+    fs::create_directories(dir_);
+    failure_ = EnterMountNamespace();
+    if (!failure_ && ::mount("gild-small-disk", dir_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+                             ("size=" + std::to_string(bytes)).c_str()) != 0) {
+        failure_ = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+    }
+}
+
+SmallDisk::~SmallDisk() {
+    if (!failure_) {
+        ::umount2(dir_.c_str(), MNT_DETACH);
+    }
+}
+
+void SmallDisk::Fill(size_t leaveBytes) {
+    const fs::path filler = dir_ / "filler";
+    const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw std::runtime_error("cannot create " + filler.string());
+    }
+    const std::string block(4096, 'f');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    ::close(fd);
+    const auto size = fs::file_size(filler);
+    fs::resize_file(filler, size > leaveBytes ? size - leaveBytes : 0);
+}
+
+void SmallDisk::Free() {
+    fs::remove(dir_ / "filler");
 }
 
 std::string ReadBytes(const fs::path& file) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,32 @@ std::vector<std::string> EntriesStartingWith(const std::filesystem::path& dir,
 /// as text (the connection closes without checkpointing, leaving the files as they were).
 /// A failure is returned as a single row "error: <message>".
 std::vector<std::string> RawQuery(const std::filesystem::path& file, const std::string& sql);
+
+/// A small real file system (tmpfs) mounted on a folder, for tests of a full disk. The
+/// mount lives in a mount namespace of this process (a user namespace too when it is not
+/// privileged), so nothing outside the test sees it; child processes forked afterwards
+/// share it. Unmounted by the destructor.
+class SmallDisk {
+public:
+    /// Mounts `bytes` of tmpfs on `dir` (created when missing).
+    SmallDisk(const std::filesystem::path& dir, size_t bytes);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    /// Why the mount failed (the test then skips: the machine allows no namespaces), or
+    /// nullopt when the disk is in place.
+    const std::optional<std::string>& Failure() const { return failure_; }
+    /// Fills the disk with the file `filler` until a write fails for lack of space, then
+    /// frees about `leaveBytes` of it again.
+    void Fill(size_t leaveBytes);
+    /// Removes the filler: the disk has room again.
+    void Free();
+
+private:
+    std::filesystem::path dir_;
+    std::optional<std::string> failure_;
+};
 
 /// Runs statements on its own connection to `file`; returns the SQLite result code.
 int RawExec(const std::filesystem::path& file, const std::string& sql);

@@ -1,11 +1,14 @@
 #include "engine/Engine.h"
+#include "engine/GameData.h"
 #include "engine/ui/Text.h"
 #include "platform/Prefs.h"
 #include "shell/HomeFixture.h"
 #include "shell/ShellContent.h"
 #include "shell/WebLink.h"
+#include "support/EngineFixture.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace gild {
 namespace {
@@ -23,6 +26,16 @@ protected:
         HomeFixture::TearDown();
     }
     const std::string kSwitches = "Canvas/SettingsPanel/Frame/Body/";
+
+    void ExpectTheCasinoOpensThroughTheLoadingScreen() {
+        Press("Canvas/Areas/Casino");
+        EXPECT_FALSE(Shown("Canvas/ComingSoonPanel"));
+        EXPECT_TRUE(Shown("Canvas/LoadingScreen"));
+        RunFor(2.8);
+        EXPECT_EQ(Scenes::Active().index, 1);
+        RunFor(0.3);
+        EXPECT_EQ(Scenes::Active().index, 7);
+    }
 };
 
 TEST_F(HomeMenuTest, SettingsSwitchesStoreAndMuteTheHomeScenesSounds) {
@@ -103,13 +116,20 @@ TEST_F(HomeMenuTest, AnAreaNotInTheGameYetOpensComingSoon) {
 
 TEST_F(HomeMenuTest, AnAreaInTheGameOpensThroughTheLoadingScreen) {
     OpenHome();
-    Press("Canvas/Areas/Casino");
-    EXPECT_FALSE(Shown("Canvas/ComingSoonPanel"));
-    EXPECT_TRUE(Shown("Canvas/LoadingScreen"));
-    RunFor(2.8);
-    EXPECT_EQ(Scenes::Active().index, 1);
-    RunFor(0.3);
-    EXPECT_EQ(Scenes::Active().index, 7);
+    ExpectTheCasinoOpensThroughTheLoadingScreen();
+}
+
+// Without its content file the menu plays on the built-in values: the Casino opens.
+TEST_F(HomeMenuTest, WithoutTheShellContentFileTheCasinoStillOpens) {
+    // A data folder with the game's art and an empty content folder.
+    const auto root = test::MakeTempDir("gild-no-content");
+    std::filesystem::create_directory(root / "content");
+    std::filesystem::create_directory_symlink(GameData::Asset(""), root / "assets");
+    GameData::Use(root);
+    OpenHome();
+    GameData::Reset();
+    std::filesystem::remove_all(root);
+    ExpectTheCasinoOpensThroughTheLoadingScreen();
 }
 
 TEST_F(HomeMenuTest, ATableGamesPlayOpensTheCasinoOnThatGame) {

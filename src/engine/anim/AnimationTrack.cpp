@@ -11,6 +11,9 @@ template <class... Fs>
 struct Overloaded : Fs... {
     using Fs::operator()...;
 };
+// Spelled out for compilers without the deduction of aggregates (clang 14, the fuzz build).
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 TrackValue Blend(const TrackValue& a, const TrackValue& b, float t) {
     return std::visit(

@@ -149,7 +149,14 @@ void Input::PollWindow() {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (ev.button.button == SDL_BUTTON_LEFT) {
+            if (ev.button.button == SDL_BUTTON_RIGHT || ev.button.button == SDL_BUTTON_MIDDLE) {
+                // The other buttons read as keys, so they can be held while the pointer moves.
+                queue_.push_back({Event::Key,
+                                  PointerAction::Move,
+                                  {},
+                                  ev.button.button == SDL_BUTTON_RIGHT ? kMouseRight : kMouseMiddle,
+                                  ev.type == SDL_MOUSEBUTTONDOWN});
+            } else if (ev.button.button == SDL_BUTTON_LEFT) {
                 queue_.push_back(
                     {Event::Pointer,
                      ev.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up,

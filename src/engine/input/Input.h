@@ -4,8 +4,10 @@
 // The pointer is in canvas coordinates (origin top-left, y down, 1280x720). Down and up are
 // true only in the frame they happen. Keys are named as SDL names them ("Escape", "Space",
 // "Return", "Backspace", "Left", "A", "F11"); Escape is the back key. F11 switches full
-// screen. Scripts and tests feed the same paths with Queue*(): each queued press or
-// release takes its own frame, as a real click spans frames.
+// screen. The pointer is the primary (left) mouse button; the secondary and middle buttons
+// read as the keys "MouseRight" and "MouseMiddle" (GetKey while held). Scripts and tests
+// feed the same paths with Queue*(): each queued press or release takes its own frame, as a
+// real click spans frames.
 
 #include "engine/EngineSystem.h"
 #include "engine/Math.h"
@@ -22,6 +24,10 @@ class Renderer;
 
 class Input : public EngineSystem {
 public:
+    /// The key names of the secondary and middle mouse buttons.
+    static constexpr const char* kMouseRight = "MouseRight";
+    static constexpr const char* kMouseMiddle = "MouseMiddle";
+
     Input(Engine& engine, Renderer* renderer);
     ~Input() override;
 

@@ -1,0 +1,71 @@
+// The dice game's odds on the real physics: rolls of the table's two dice exactly as the
+// game throws them (shaken in the cup for a drawn 3.2 to 4.8 s, dropped, read by the
+// detector), counting big, small and 7. Long, so it runs only when asked for by name:
+// GILD_DICE_ROLLS=10000 casino_odds_tests --gtest_also_run_disabled_tests
+// --gtest_filter='*DiceOdds*' (docs/odds.md has the figures).
+
+#include "casino/DiceDetector.h"
+#include "casino/DiceScript.h"
+#include "casino/DiceTable.h"
+#include "engine/Node.h"
+#include "support/EngineFixture.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace gild::test {
+namespace {
+
+constexpr double kStep = 0.02; // the game's frame: one physics step
+
+class DiceOdds : public EngineFixture {};
+
+TEST_F(DiceOdds, DISABLED_BigSmallAndSevenOverManyRolls) {
+    DiceTable table;
+    LoadScene([&](Engine& e) { table = BuildDiceTable(e, nullptr, false); });
+    RunFrames(2, kStep);
+    const char* env = std::getenv("GILD_DICE_ROLLS");
+    const int rolls = env ? std::atoi(env) : 1000;
+    int big = 0, small = 0, seven = 0, unread = 0;
+    int totals[13] = {};
+    for (int r = 0; r < rolls; ++r) {
+        for (DiceScript* d : table.scripts) {
+            d->SpingNew();
+        }
+        RunFrames(1, kStep);
+        while (!(table.scripts[0]->rested() && table.scripts[1]->rested())) {
+            RunFrames(1, kStep);
+        }
+        RunFrames(2, kStep); // the detector's reports of the frozen dice
+        const int d1 = DiceDetector::D1Value;
+        const int d2 = DiceDetector::D2Value;
+        if (d1 == 0 || d2 == 0) {
+            ++unread;
+            continue;
+        }
+        const int total = d1 + d2;
+        ++totals[total];
+        (total > 7 ? big : total < 7 ? small : seven)++;
+    }
+    const double n = rolls - unread;
+    auto share = [&](int k) { return k / n; };
+    // One standard error of a share p over n rolls: sqrt(p(1-p)/n).
+    auto spread = [&](int k) { return std::sqrt(share(k) * (1 - share(k)) / n); };
+    std::printf("dice odds over %d rolls (%d unread): big %.4f ± %.4f, small %.4f ± %.4f, "
+                "seven %.4f ± %.4f\n",
+                rolls, unread, share(big), spread(big), share(small), spread(small), share(seven),
+                spread(seven));
+    for (int t = 2; t <= 12; ++t) {
+        std::printf("  total %2d: %.4f\n", t, totals[t] / n);
+    }
+    // A win pays the bet + 1000 on a bet charged at the roll: per round, a winner nets
+    // +1000 and a loser -bet.
+    std::printf("return per round of a 10,000 bet on big: %.1f gold\n",
+                share(big) * 1000 - (1 - share(big)) * 10000);
+    EXPECT_GT(n, 0.99 * rolls);
+    EXPECT_NEAR(share(seven), 1.0 / 6, 0.05);
+}
+
+} // namespace
+} // namespace gild::test

@@ -1,0 +1,166 @@
+// The dice table: the rules from the faces read, a whole roll on the real physics whose
+// faces up are the faces read, the bet taken at the roll's start, a round whose dice cannot
+// be read (refunded, never stuck), and no scoring outside a roll.
+
+#include "CasinoFixture.h"
+#include "casino/DiceDetector.h"
+#include "casino/DiceScript.h"
+#include "casino/Game3Manager.h"
+#include "casino/Game3Spinner.h"
+#include "engine/Log.h"
+#include "engine/physics3d/BoxCollider.h"
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+namespace gild::test {
+namespace {
+
+const char* kDice = "Canvas/BigOrSmall";
+
+class Dice : public CasinoFixture {
+protected:
+    void SetUp() override {
+        DiceDetector::D1Value = DiceDetector::D2Value = DiceDetector::onetime = 0;
+        Game3Spinner::PreDice1 = Game3Spinner::PreDice2 = "6";
+        CasinoFixture::SetUp();
+    }
+    Game3Spinner* spinner() { return Game3Spinner::instance; }
+    void Bet(const std::string& amount) { Game3Manager::instance->inputField->SetText(amount); }
+    std::string Total() { return At(std::string(kDice) + "/Total/Value")->Get<Text>()->text(); }
+    /// The face of a die that points up, by the die's own layout (1 +y, 2 +x, 3 +z).
+    static int FaceUp(const Node* die) {
+        const struct {
+            int value;
+            Vec3 normal;
+        } faces[] = {{1, {0, 1, 0}},  {6, {0, -1, 0}}, {2, {1, 0, 0}},
+                     {5, {-1, 0, 0}}, {3, {0, 0, 1}},  {4, {0, 0, -1}}};
+        int best = 0;
+        float most = -2;
+        for (const auto& f : faces) {
+            const float up = die->localRotation.Rotate(f.normal).y;
+            if (up > most) {
+                most = up;
+                best = f.value;
+            }
+        }
+        return best;
+    }
+};
+
+struct RuleCase {
+    const char* name;
+    int side; // 1 big, 2 small, 0 none
+    int d1, d2;
+    bool wins;
+};
+const RuleCase kRules[] = {
+    {"big_eight_wins", 1, 4, 4, true},     {"big_seven_loses", 1, 3, 4, false},
+    {"small_seven_loses", 2, 3, 4, false}, {"big_two_loses", 1, 1, 1, false},
+    {"small_five_wins", 2, 2, 3, true},    {"big_twelve_wins", 1, 6, 6, true},
+    {"no_side_loses", 0, 6, 6, false},
+};
+
+class DiceRules : public Dice, public ::testing::WithParamInterface<RuleCase> {};
+
+TEST_P(DiceRules, ScoreTheFacesRead) {
+    const RuleCase& c = GetParam();
+    OpenCasino(3);
+    if (c.side == 1) {
+        spinner()->Big();
+    } else if (c.side == 2) {
+        spinner()->Small();
+    }
+    Bet("1000");
+    const int before = Gold();
+    ASSERT_TRUE(spinner()->Roll());
+    EXPECT_EQ(Gold(), before - 1000);
+    DiceDetector::D1Value = c.d1;
+    DiceDetector::D2Value = c.d2;
+    spinner()->IsPlayerWinOrNot();
+    EXPECT_EQ(Total(), std::to_string(c.d1 + c.d2));
+    EXPECT_EQ(Gold(), c.wins ? before + 1000 : before - 1000);
+    RunFor(1.1);
+    EXPECT_EQ(Active(std::string(kDice) + "/WinScreen"), c.wins);
+    EXPECT_EQ(Active(std::string(kDice) + "/LoseScreen"), !c.wins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DiceRules, ::testing::ValuesIn(kRules),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(Dice, ARollOnThePhysicsReadsTheFacesThatLandUp) {
+    OpenCasino(3);
+    spinner()->Big();
+    Bet("2000");
+    const int before = Gold();
+    Click(std::string(kDice) + "/Table/BttnsPanel/Roll");
+    EXPECT_FALSE(Active(std::string(kDice) + "/Table/BttnsPanel"));
+    EXPECT_FALSE(Active(std::string(kDice) + "/Header/Nav"));
+    ASSERT_TRUE(RunUntil([this] { return Active(std::string(kDice) + "/Total"); }, 15));
+    const int d1 = DiceDetector::D1Value;
+    const int d2 = DiceDetector::D2Value;
+    EXPECT_EQ(d1, FaceUp(spinner()->Dice1));
+    EXPECT_EQ(d2, FaceUp(spinner()->Dice2));
+    EXPECT_EQ(Total(), std::to_string(d1 + d2));
+    const bool wins = d1 + d2 > 7;
+    EXPECT_EQ(Gold(), wins ? before + 1000 : before - 2000);
+    ASSERT_TRUE(RunUntil([this] { return !spinner()->roundRunning(); }, 6));
+    EXPECT_TRUE(Active(std::string(kDice) + "/Table/BttnsPanel"));
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Game3Bar", -1), 0.1f);
+}
+
+TEST_F(Dice, AWinPaysFromTheBetTakenAtTheRollWhateverTheFieldHoldsLater) {
+    OpenCasino(3);
+    spinner()->Big();
+    Bet("5000");
+    const int before = Gold();
+    ASSERT_TRUE(spinner()->Roll());
+    Bet("");
+    DiceDetector::D1Value = 4;
+    DiceDetector::D2Value = 4;
+    spinner()->IsPlayerWinOrNot();
+    EXPECT_EQ(Gold(), before + 1000) << "5,000 charged, 6,000 paid";
+    EXPECT_EQ(Game3Manager::instance->scoretext->text(), "6,000");
+}
+
+TEST_F(Dice, DiceThatCannotBeReadGiveTheBetBack) {
+    OpenCasino(3);
+    spinner()->Small();
+    Bet("3000");
+    const int before = Gold();
+    ASSERT_TRUE(spinner()->Roll());
+    // A detector that sees nothing: the dice land and lie still, unread.
+    At("DiceTable/Detector")->Get<BoxCollider>()->SetEnabled(false);
+    ASSERT_TRUE(RunUntil([this] { return !spinner()->roundRunning(); }, 20));
+    EXPECT_EQ(Gold(), before);
+    EXPECT_TRUE(Active("Canvas/Notice"));
+    EXPECT_EQ(Log::CountCaptured(LogLevel::Warn, "refunded"), 1);
+    EXPECT_TRUE(Active(std::string(kDice) + "/Table/BttnsPanel"));
+    EXPECT_FALSE(Active(std::string(kDice) + "/Total"));
+}
+
+TEST_F(Dice, NothingIsScoredOutsideARoll) {
+    OpenCasino(3);
+    const int before = Gold();
+    RunFor(6);
+    EXPECT_FALSE(Active(std::string(kDice) + "/Total"));
+    EXPECT_FALSE(Active(std::string(kDice) + "/LoseScreen"));
+    EXPECT_EQ(Gold(), before);
+}
+
+TEST_F(Dice, APickedFaceShowsOnItsSidePanelAndChangesNothingElse) {
+    OpenCasino(3);
+    Click(std::string(kDice) + "/Table/BttnsPanel/Pick1");
+    EXPECT_TRUE(Active(std::string(kDice) + "/Dice1Picker"));
+    EXPECT_FALSE(Active("DiceTable/Dices"));
+    Click(std::string(kDice) + "/Dice1Picker/Dialog/2");
+    const std::string side = std::string(kDice) + "/Table/BttnsPanel/Dice1LeftPanel/";
+    EXPECT_TRUE(Active(side + "2"));
+    EXPECT_FALSE(Active(side + "6"));
+    EXPECT_EQ(Game3Spinner::PreDice1, "2");
+    EXPECT_EQ(spinner()->selectedDices[0], 2);
+    EXPECT_TRUE(Active("DiceTable/Dices"));
+}
+
+} // namespace
+} // namespace gild::test
