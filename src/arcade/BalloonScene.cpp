@@ -4,6 +4,7 @@
 //
 // World units: the camera shows y -5 .. 5 and x -8.9 .. 8.9 (72 canvas pixels a unit).
 
+#include "arcade/ArcadeBuild.h"
 #include "arcade/ArcadeScenes.h"
 #include "arcade/BaloonController.h"
 #include "arcade/Boundary.h"
@@ -56,26 +57,6 @@ constexpr std::array<Tint, 5> kTints = {{{"Ruby", house::ruby, house::ruby_light
                                          {"Emerald", house::emerald, house::emerald_light},
                                          {"Gold", house::gold_bright, house::gold_light},
                                          {"Violet", house::lilac, house::lilac}}};
-
-AudioSource* Sound(Node* parent, const char* name, const char* clip) {
-    Node* n = parent->CreateChild(name);
-    AudioSource* source = n->Add<AudioSource>();
-    source->SetClip(SoundBank::Get(clip));
-    return source;
-}
-
-Node* WorldSprite(Node* parent, const std::string& name, const char* art, Vec2 at, Vec2 size,
-                  int order, Color color = Color::White) {
-    Node* n = parent->CreateChild(name);
-    n->localPosition = {at.x, at.y, 0};
-    n->AddWith<SpriteRenderer>([&](SpriteRenderer& s) {
-        s.sprite = Resources::LoadSprite(art);
-        s.size = size;
-        s.sortingOrder = order;
-        s.color = color;
-    });
-    return n;
-}
 
 // The pop: a flash of light in the balloon's colour and a ring of stars flying apart.
 Node* PopEffect(Engine& engine, Color color) {
@@ -212,8 +193,8 @@ void BuildBalloon(Engine& engine) {
     for (size_t i = 0; i < kSpotX.size(); ++i) {
         spots->CreateChild("Spot" + std::to_string(i))->localPosition = {kSpotX[i], 0, 0};
     }
-    AudioSource* pop = Sound(spawner, "PopSound", "balloon_pop");
-    AudioSource* complete = Sound(spawner, "CompleteSound", "level_up");
+    AudioSource* pop = ArcadeSound(spawner, "PopSound", "balloon_pop");
+    AudioSource* complete = ArcadeSound(spawner, "CompleteSound", "level_up");
     Spawn* spawn = spawner->AddWith<Spawn>([&](Spawn& s) {
         s.Spawnpoint = spots;
         for (const Tint& tint : kTints) {
@@ -233,7 +214,7 @@ void BuildBalloon(Engine& engine) {
     strip.isTrigger = true;
     spikes->Add<BoxCollider2D>(strip);
     Boundary* boundary = spikes->Add<Boundary>();
-    boundary->Gameover = Sound(spikes, "GameOver", "game_over");
+    boundary->Gameover = ArcadeSound(spikes, "GameOver", "game_over");
 
     Node* canvas = ui::Canvas(engine, "Canvas");
     Node* hud = ui::Group(canvas, "Hud", {-470, 268}, {280, 110});

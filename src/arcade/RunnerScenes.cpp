@@ -2,6 +2,7 @@
 // layer) and the run itself ("Game": the character on the ground, obstacles and coins
 // coming from the right over a scrolling skyline).
 
+#include "arcade/ArcadeBuild.h"
 #include "arcade/ArcadeScenes.h"
 #include "arcade/ArcadeStyle.h"
 #include "arcade/GenerateBG.h"
@@ -29,25 +30,6 @@ namespace {
 
 constexpr float kGroundTop = -3.2f; // world units; the camera shows y -5 .. 5
 constexpr float kSpawnX = 11.5f;    // just past the right edge (8.9)
-
-AudioSource* Sound(Node* parent, const char* name, const char* clip) {
-    Node* n = parent->CreateChild(name);
-    AudioSource* source = n->Add<AudioSource>();
-    source->SetClip(SoundBank::Get(clip));
-    return source;
-}
-
-Node* WorldSprite(Node* parent, const std::string& name, const char* art, Vec2 at, Vec2 size,
-                  int order) {
-    Node* n = parent->CreateChild(name);
-    n->localPosition = {at.x, at.y, 0};
-    n->AddWith<SpriteRenderer>([&](SpriteRenderer& s) {
-        s.sprite = Resources::LoadSprite(art);
-        s.size = size;
-        s.sortingOrder = order;
-    });
-    return n;
-}
 
 // An obstacle: a kinematic body tagged obsN that moves left, a block tagged "obs" that
 // kills, and a coin over it for the jump that clears it.
@@ -130,7 +112,7 @@ Animator* RunnerAnimator(Node* body) {
 
 void BuildRunnerMenu(Engine& engine) {
     Node* menu = engine.CreateNode("RunnerMenu");
-    AudioSource* music = Sound(menu, "Music", "runner_music");
+    AudioSource* music = ArcadeSound(menu, "Music", "runner_music");
     menu->AddWith<MainMenu>([&](MainMenu& m) {
         m.bgStyle = arcade_style::Backdrop("arcade/runner_menu");
         m.playStyle = arcade_style::GoldButton(44);
@@ -157,10 +139,10 @@ void BuildRunnerGame(Engine& engine) {
     }
 
     Node* sound = engine.CreateNode("sound");
-    Sound(sound, "Coin", "coin_win");
-    Sound(sound, "Hit", "hit");
-    Sound(sound, "Jump", "jump");
-    Sound(sound, "Music", "runner_music");
+    ArcadeSound(sound, "Coin", "coin_win");
+    ArcadeSound(sound, "Hit", "hit");
+    ArcadeSound(sound, "Jump", "jump");
+    ArcadeSound(sound, "Music", "runner_music");
 
     Node* runner = engine.CreateNode("Runner");
     runner->localPosition = {-5.0f, kGroundTop + 0.5f, 0};
