@@ -8,6 +8,10 @@ target_compile_options(gild_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(gild_options INTERFACE -Wno-restrict)
 endif()
+# No source or build folder is recorded in a binary (assertion messages, debug info):
+# an installed game holds no path of the machine it was built on.
+target_compile_options(gild_options INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+                                              -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
 if(GILD_WERROR)
     target_compile_options(gild_options INTERFACE -Werror)
 endif()

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -132,7 +133,14 @@ void AddPlayCommands(ScriptRunner& runner, Engine& engine, Presentation& present
         }
         ui.LayoutAll();
         const Vec2 p = CanvasCentreOf(n);
+        // What a press there would go to: a control, or a bare picture over it (a pop-up's
+        // backdrop), which stops the press as well.
         Node* target = ui.PointerTargetAt(p);
+        if (!target) {
+            if (Graphic* hit = ui.Raycast(p)) {
+                target = &hit->node();
+            }
+        }
         if (target && target != n) {
             bool inside = false;
             for (Node* t = target; t; t = t->parent()) {
@@ -145,7 +153,27 @@ void AddPlayCommands(ScriptRunner& runner, Engine& engine, Presentation& present
         input.QueuePointer(p, Input::PointerAction::Move);
         input.QueuePointer(p, Input::PointerAction::Down);
         input.QueuePointer(p, Input::PointerAction::Up);
-        return Frames(3);
+        Step step = Frames(3);
+        // The press is checked once it happened: a pop-up that opened in between, or a
+        // modal blocker, takes it and the control never hears it.
+        step.then = [&ui, path = n->Path(), name = a[0], before = ui.record().clicks] {
+            const UiSystem::PointerRecord& r = ui.record();
+            const auto within = [&path](const std::string& at) {
+                return at == path || at.rfind(path + "/", 0) == 0;
+            };
+            if (r.clicks > before && within(r.clickedPath)) {
+                return std::string{};
+            }
+            std::string took = "nothing";
+            for (const std::string* at : {&r.pressedPath, &r.releasedPath}) {
+                if (!at->empty() && !within(*at)) {
+                    took = *at;
+                    break;
+                }
+            }
+            return "click " + name + ": the press did not reach it (taken by " + took + ")";
+        };
+        return step;
     });
     runner.Add(
         "tap", 2, 2,
