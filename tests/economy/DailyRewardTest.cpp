@@ -205,7 +205,7 @@ TEST_F(Weekly, ASkippedDayNeverBlocksTheSameWeekdayAWeekLater) {
 
 struct ClockMove {
     const char* name;
-    int day; // days after Monday 25 May 2026 the clock shows at the visit
+    int day;  // days after Monday 25 May 2026 the clock shows at the visit
     int gold; // what the visit pays
 };
 
