@@ -49,6 +49,9 @@ public:
         std::string releasedPath; ///< what was under the last release ("" when nothing)
     };
     const PointerRecord& record() const { return record_; }
+    /// Presses a control as a click at its middle does (down, up, click): the keyboard's
+    /// and the gamepad's way to press what the focus ring marks.
+    void Press(Node* control);
 
     void DispatchPointer() override;
     void Draw(Renderer& renderer) override;
