@@ -118,22 +118,16 @@ void Engine::QueueDestroy(Node& n) {
 
 void Engine::RunFrame(double realDt) {
     clock_.BeginFrame(realDt);
-    for (EngineSystem* s : systems_) {
-        s->PollInput();
-    }
+    ForEachSystem([](EngineSystem& s) { s.PollInput(); });
     MergeIncoming();
     RunStarts();
     RunPhysics();
-    for (EngineSystem* s : systems_) {
-        s->DispatchPointer();
-    }
+    ForEachSystem([](EngineSystem& s) { s.DispatchPointer(); });
     RunFrameHooks();
     scheduler_.RunDue(clock_.now,
                       [](const Behaviour* b) { return !b->dead_ && !b->node_->destroyPending_; });
     routines_.ResumeDue();
-    for (EngineSystem* s : systems_) {
-        s->Render();
-    }
+    ForEachSystem([](EngineSystem& s) { s.Render(); });
     EndOfFrame();
 }
 
@@ -198,12 +192,8 @@ void Engine::RunPhysics() {
                 b->OnPhysicsStep();
             }
         }
-        for (EngineSystem* s : systems_) {
-            s->StepWorld(Clock::kFixedDelta);
-        }
-        for (EngineSystem* s : systems_) {
-            s->DispatchContacts();
-        }
+        ForEachSystem([](EngineSystem& s) { s.StepWorld(Clock::kFixedDelta); });
+        ForEachSystem([](EngineSystem& s) { s.DispatchContacts(); });
         clock_.inPhysicsStep = false;
         clock_.accumulator -= Clock::kFixedDelta;
     }
@@ -232,9 +222,7 @@ void Engine::EndOfFrame() {
         }
     }
     FreeDestroyed();
-    for (EngineSystem* s : systems_) {
-        s->EndFrame();
-    }
+    ForEachSystem([](EngineSystem& s) { s.EndFrame(); });
 }
 
 void Engine::ProcessDestroys() {
@@ -272,9 +260,7 @@ void Engine::ProcessDestroys() {
                 }
             }
             for (Node* n : order) {
-                for (EngineSystem* s : systems_) {
-                    s->OnNodeDestroyed(*n);
-                }
+                ForEachSystem([n](EngineSystem& s) { s.OnNodeDestroyed(*n); });
                 n->activeInHierarchy_ = false;
             }
             if (top->parent_) {
@@ -386,6 +372,14 @@ void Engine::LoadNow(const SceneDef& def) {
 }
 
 // --- systems and app events ----------------------------------------------------------------
+
+void Engine::ForEachSystem(const std::function<void(EngineSystem&)>& step) {
+    // By index: a step may add a system (the first 3D collider of a scene built by a click
+    // or a contact brings the 3D world), which then takes its turn in this same pass.
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        step(*systems_[i]);
+    }
+}
 
 void Engine::AddSystem(EngineSystem* system) {
     if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) {

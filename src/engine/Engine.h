@@ -83,6 +83,8 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     RoutineRunner& routines() { return routines_; }
     /// Adds a system; the engine does not own it and it must outlive the engine's use.
+    /// Plugs a system in (it runs after those already in). Safe from inside a frame step:
+    /// a system added then takes its turn in the same pass.
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
 
@@ -99,6 +101,7 @@ public:
     void DestroyAll();
 
 private:
+    void ForEachSystem(const std::function<void(EngineSystem&)>& step);
     friend class Node;
     friend class Behaviour;
 

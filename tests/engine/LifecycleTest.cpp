@@ -226,3 +226,42 @@ TEST_F(Lifecycle, LookupsSeeActiveNodesOnly) {
 
 } // namespace
 } // namespace gild::test
+
+namespace gild::test {
+namespace {
+
+// A system that, in its pointer step, plugs in many more (as a click that builds the first
+// 3D collider of a scene brings the 3D world): every one of them runs, none is read freed.
+class Spawner : public EngineSystem {
+public:
+    Spawner(Engine& e, std::vector<std::unique_ptr<EngineSystem>>& store, int& ran)
+        : engine_(e), store_(store), ran_(ran) {}
+    void DispatchPointer() override {
+        ++ran_;
+        if (store_.size() < 40) {
+            store_.push_back(std::make_unique<Spawner>(engine_, store_, ran_));
+            engine_.AddSystem(store_.back().get());
+        }
+    }
+
+private:
+    Engine& engine_;
+    std::vector<std::unique_ptr<EngineSystem>>& store_;
+    int& ran_;
+};
+
+TEST_F(Lifecycle, ASystemAddedDuringAFrameStepRunsInThatPass) {
+    std::vector<std::unique_ptr<EngineSystem>> store;
+    int ran = 0;
+    Spawner first(engine(), store, ran);
+    engine().AddSystem(&first);
+    RunFrames(1, kStep);
+    EXPECT_EQ(ran, 41) << "the first and the forty it added";
+    for (auto& s : store) {
+        engine().RemoveSystem(s.get());
+    }
+    engine().RemoveSystem(&first);
+}
+
+} // namespace
+} // namespace gild::test
