@@ -9,10 +9,10 @@
 #include <platform/SqlitePrefStore.h>
 
 #include <climits>
-#include <cstdlib>
-#include <optional>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
