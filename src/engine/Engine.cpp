@@ -118,16 +118,16 @@ void Engine::QueueDestroy(Node& n) {
 
 void Engine::RunFrame(double realDt) {
     clock_.BeginFrame(realDt);
-    ForEachSystem([](EngineSystem& s) { s.PollInput(); });
+    EachSystem([&](EngineSystem& s) { s.PollInput(); });
     MergeIncoming();
     RunStarts();
     RunPhysics();
-    ForEachSystem([](EngineSystem& s) { s.DispatchPointer(); });
+    EachSystem([&](EngineSystem& s) { s.DispatchPointer(); });
     RunFrameHooks();
     scheduler_.RunDue(clock_.now,
                       [](const Behaviour* b) { return !b->dead_ && !b->node_->destroyPending_; });
     routines_.ResumeDue();
-    ForEachSystem([](EngineSystem& s) { s.Render(); });
+    EachSystem([&](EngineSystem& s) { s.Render(); });
     EndOfFrame();
 }
 
@@ -192,8 +192,8 @@ void Engine::RunPhysics() {
                 b->OnPhysicsStep();
             }
         }
-        ForEachSystem([](EngineSystem& s) { s.StepWorld(Clock::kFixedDelta); });
-        ForEachSystem([](EngineSystem& s) { s.DispatchContacts(); });
+        EachSystem([&](EngineSystem& s) { s.StepWorld(Clock::kFixedDelta); });
+        EachSystem([&](EngineSystem& s) { s.DispatchContacts(); });
         clock_.inPhysicsStep = false;
         clock_.accumulator -= Clock::kFixedDelta;
     }
@@ -222,7 +222,7 @@ void Engine::EndOfFrame() {
         }
     }
     FreeDestroyed();
-    ForEachSystem([](EngineSystem& s) { s.EndFrame(); });
+    EachSystem([&](EngineSystem& s) { s.EndFrame(); });
 }
 
 void Engine::ProcessDestroys() {
@@ -260,7 +260,7 @@ void Engine::ProcessDestroys() {
                 }
             }
             for (Node* n : order) {
-                ForEachSystem([n](EngineSystem& s) { s.OnNodeDestroyed(*n); });
+                EachSystem([&](EngineSystem& s) { s.OnNodeDestroyed(*n); });
                 n->activeInHierarchy_ = false;
             }
             if (top->parent_) {
@@ -372,14 +372,6 @@ void Engine::LoadNow(const SceneDef& def) {
 }
 
 // --- systems and app events ----------------------------------------------------------------
-
-void Engine::ForEachSystem(const std::function<void(EngineSystem&)>& step) {
-    // By index: a step may add a system (the first 3D collider of a scene built by a click
-    // or a contact brings the 3D world), which then takes its turn in this same pass.
-    for (size_t i = 0; i < systems_.size(); ++i) {
-        step(*systems_[i]);
-    }
-}
 
 void Engine::AddSystem(EngineSystem* system) {
     if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) {

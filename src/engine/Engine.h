@@ -83,8 +83,6 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     RoutineRunner& routines() { return routines_; }
     /// Adds a system; the engine does not own it and it must outlive the engine's use.
-    /// Plugs a system in (it runs after those already in). Safe from inside a frame step:
-    /// a system added then takes its turn in the same pass.
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
 
@@ -101,7 +99,6 @@ public:
     void DestroyAll();
 
 private:
-    void ForEachSystem(const std::function<void(EngineSystem&)>& step);
     friend class Node;
     friend class Behaviour;
 
@@ -132,6 +129,14 @@ private:
     ActiveScene active_;
     uint64_t scenesBuilt_ = 0;
     std::vector<EngineSystem*> systems_;
+    /// Every system, by index: one may add another while it is called (a press that
+    /// enables the first physics body adds the physics system).
+    template <class Fn>
+    void EachSystem(Fn fn) {
+        for (size_t i = 0; i < systems_.size(); ++i) {
+            fn(*systems_[i]);
+        }
+    }
 
     std::vector<std::unique_ptr<Node>> nodes_;
     uint64_t nextNodeOrder_ = 1;

@@ -3,6 +3,7 @@
 
 #include "Recorder.h"
 #include "engine/Engine.h"
+#include "engine/EngineSystem.h"
 #include "engine/Time.h"
 #include "support/EngineFixture.h"
 
@@ -224,43 +225,40 @@ TEST_F(Lifecycle, LookupsSeeActiveNodesOnly) {
     EXPECT_EQ(FindAllWithTag("ui").size(), 2u);
 }
 
-} // namespace
-} // namespace gild::test
-
-namespace gild::test {
-namespace {
-
-// A system that, in its pointer step, plugs in many more (as a click that builds the first
-// 3D collider of a scene brings the 3D world): every one of them runs, none is read freed.
-class Spawner : public EngineSystem {
-public:
-    Spawner(Engine& e, std::vector<std::unique_ptr<EngineSystem>>& store, int& ran)
-        : engine_(e), store_(store), ran_(ran) {}
-    void DispatchPointer() override {
-        ++ran_;
-        if (store_.size() < 40) {
-            store_.push_back(std::make_unique<Spawner>(engine_, store_, ran_));
-            engine_.AddSystem(store_.back().get());
+// A system may join while the systems are being called (a press that enables the first
+// physics body brings the physics system): the call goes on safely and the newcomer takes
+// part from then on.
+TEST_F(Lifecycle, ASystemJoiningWhileSystemsAreCalledTakesPartSafely) {
+    struct Counting : EngineSystem {
+        int ends = 0;
+        void EndFrame() override { ++ends; }
+    };
+    struct Joining : EngineSystem {
+        Engine* engine = nullptr;
+        std::vector<std::unique_ptr<Counting>>* joined = nullptr;
+        void DispatchPointer() override {
+            if (joined->empty()) {
+                for (int i = 0; i < 64; ++i) { // enough to move the list in memory
+                    joined->push_back(std::make_unique<Counting>());
+                    engine->AddSystem(joined->back().get());
+                }
+            }
         }
+    };
+    std::vector<std::unique_ptr<Counting>> joined;
+    Joining joining;
+    joining.engine = &engine();
+    joining.joined = &joined;
+    engine().AddSystem(&joining);
+    RunFrames(2);
+    ASSERT_EQ(joined.size(), 64u);
+    for (const auto& c : joined) {
+        EXPECT_EQ(c->ends, 2) << "from the frame it joined";
     }
-
-private:
-    Engine& engine_;
-    std::vector<std::unique_ptr<EngineSystem>>& store_;
-    int& ran_;
-};
-
-TEST_F(Lifecycle, ASystemAddedDuringAFrameStepRunsInThatPass) {
-    std::vector<std::unique_ptr<EngineSystem>> store;
-    int ran = 0;
-    Spawner first(engine(), store, ran);
-    engine().AddSystem(&first);
-    RunFrames(1, kStep);
-    EXPECT_EQ(ran, 41) << "the first and the forty it added";
-    for (auto& s : store) {
-        engine().RemoveSystem(s.get());
+    for (const auto& c : joined) {
+        engine().RemoveSystem(c.get());
     }
-    engine().RemoveSystem(&first);
+    engine().RemoveSystem(&joining);
 }
 
 } // namespace
