@@ -96,6 +96,13 @@ std::string DragCheck(const Args& a) {
                ? std::string{}
                : "drag needs DX DY numbers, not '" + a[1] + " " + a[2] + "'";
 }
+std::string DrawEveryCheck(const Args& a) {
+    int n = 0;
+    const auto [end, ec] = std::from_chars(a[0].data(), a[0].data() + a[0].size(), n);
+    return ec == std::errc{} && end == a[0].data() + a[0].size() && n >= 1 && n <= 1000
+               ? std::string{}
+               : "draw-every needs a whole number of frames from 1 to 1000, not '" + a[0] + "'";
+}
 std::string TruthCheck(const Args& a) {
     return a[1] == "true" || a[1] == "false"
                ? std::string{}
@@ -374,6 +381,13 @@ void AddPlayCommands(ScriptRunner& runner, Engine& engine, Presentation& present
         }
         return Frames(0);
     });
+    runner.Add(
+        "draw-every", 1, 1,
+        [&presentation](const Args& a) {
+            presentation.renderer().SetDrawEvery(std::stoi(a[0]));
+            return Step{};
+        },
+        DrawEveryCheck);
     runner.Add("shot", 1, 1, [&presentation](const Args& a) {
         presentation.renderer().RequestScreenshot(a[0]);
         return Frames(1);
