@@ -65,15 +65,14 @@ void LinePreviews(Node* main, SlotGameManager& m, const LineSlotContent& c, cons
     }
 }
 
-void Controls(Node* bar, SlotGameManager& m, Button* spin) {
-    Button* pay = house::IconButton(bar, "PayTable", "info", {-590, 0});
+// The pay table and auto-spin controls at the left of the row, and the order of the bet
+// panel's controls.
+void Controls(const MachineScreen& s, SlotGameManager& m) {
+    Button* pay = house::IconButton(s.controls, "PayTable", "info", {-590, 0});
     pay->onClick.AddListener([&m] { m.PayoutOnOff(true); });
-    Button* autoB =
-        Action(bar, "Auto", kPurple, "Auto", {-470, 0}, {150, 72}, [&m] { m.autospin_panel(); });
-    Button* add = Action(bar, "BetPlus", kPurple, "Bet +", {-150, 0}, {130, 72}, [&m] { m.Add(); });
-    Button* max =
-        Action(bar, "MaxBet", kGreen, "Max Bet", {160, 0}, {150, 72}, [&m] { m.MaxBet(); });
-    m.betbttns = {add, max, spin, autoB};
+    Button* autoB = Action(s.controls, "Auto", kPurple, "Auto", {-470, 0}, {150, 72},
+                           [&m] { m.autospin_panel(); });
+    m.betbttns = {s.betPlus, s.maxBet, s.spin, autoB};
 }
 
 void PayTable(Node* canvas, SlotGameManager& m, const LineSlotContent& c) {
@@ -240,13 +239,13 @@ Node* BoxPanel(Node* canvas, Node* main) {
 
 void BuildLineSlot(Engine& engine, const std::string& machine) {
     SlotGameManager* m = nullptr;
-    MachineScreen s = BuildMachineScreen(
-        engine, machine, 1,
-        [&m](Node* canvas) {
-            m = canvas->Add<SlotGameManager>();
-            return m;
-        },
-        -305, 0, 330);
+    MachineScreen s =
+        BuildMachineScreen(engine, machine, 1,
+                           [&m](Node* canvas) {
+                               m = canvas->Add<SlotGameManager>();
+                               return m;
+                           },
+                           {.bet = -305, .betPlus = -150, .spin = 0, .maxBet = 160, .win = 330});
     const LineSlotContent& c = s.content;
     for (SpriteMoving* reel : m->sp) {
         reel->GM_New = m;
@@ -257,7 +256,7 @@ void BuildLineSlot(Engine& engine, const std::string& machine) {
     s.top.shop->onClick.AddListener([m] { m->shopOnOff(true); });
     m->Lines->CreateChild("BonusCheck")->Add<BonusRoundChecking>()->Ds = s.reels.all;
     LinePreviews(s.main, *m, c, s.layout);
-    Controls(s.controls, *m, s.spin);
+    Controls(s, *m);
     m->Bigwin = Banner(s.main, "BigWin", "BIG WIN!", {0, 150});
     m->SlotUnlockPanel = Toast(s.main, "LevelUp", "Level up! Your slot level rose.", {0, -150});
     Node* bonusImage = Banner(s.main, "BonusImage", "BONUS!", {0, 40});

@@ -19,7 +19,7 @@ using namespace slotkit_ui;
 
 namespace {
 
-constexpr int kBlue = 4;
+constexpr int kPurple = 1, kGreen = 2, kBlue = 4;
 
 void SideBasics(Node* side, SlotMachineCore& m, float offerY) {
     house::Icon(side, "Players", "user", {-70, 150}, 40);
@@ -42,7 +42,7 @@ void SideBasics(Node* side, SlotMachineCore& m, float offerY) {
 
 MachineScreen BuildMachineScreen(Engine& engine, const std::string& machine, int newSlot,
                                  const std::function<SlotMachineCore*(Node* canvas)>& add,
-                                 float betX, float spinX, float winX) {
+                                 const ControlRow& row) {
     MachineScreen s;
     s.content = LineSlotContent::Load(machine);
     const LineSlotContent& c = s.content;
@@ -91,14 +91,18 @@ MachineScreen BuildMachineScreen(Engine& engine, const std::string& machine, int
     }
 
     s.controls = ui::Group(s.main, "Controls", {0, -262}, {1280, 160});
-    BetBox(s.controls, "Bet", "BET", {betX, 0}, &m->bettext);
-    s.spin = ui::Button(s.controls, "Spin", house::UiArt("button_round_gold"), {spinX, 6},
+    BetBox(s.controls, "Bet", "BET", {row.bet, 0}, &m->bettext);
+    s.betPlus = Action(s.controls, "BetPlus", kPurple, "Bet +", {row.betPlus, 0}, {130, 72},
+                       [m] { m->Add(); });
+    s.maxBet = Action(s.controls, "MaxBet", kGreen, "Max Bet", {row.maxBet, 0}, {150, 72},
+                      [m] { m->MaxBet(); });
+    s.spin = ui::Button(s.controls, "Spin", house::UiArt("button_round_gold"), {row.spin, 6},
                         {140, 140});
     house::AddPressFeedback(s.spin);
     house::Icon(&s.spin->node(), "Icon", "play", {0, 0}, 64, house::text_on_gold);
     s.spin->onClick.AddListener([m] { m->SpinControl(); });
     m->spinButton = s.spin;
-    BetBox(s.controls, "Win", "WIN", {winX, 0}, &m->winamounttext2);
+    BetBox(s.controls, "Win", "WIN", {row.win, 0}, &m->winamounttext2);
     m->winamounttext2->SetText("");
 
     s.side = ui::Group(s.main, "Side", {500, 0}, {250, 380});

@@ -33,14 +33,20 @@ struct MachineScreen {
     ZombieMenu* menu = nullptr;
     slotkit_ui::TopBar top;
     Button* spin = nullptr;
+    Button* betPlus = nullptr;
+    Button* maxBet = nullptr;
+};
+
+/// Where the row under the reels puts its shared controls (canvas x).
+struct ControlRow {
+    float bet = 0, betPlus = 0, spin = 0, maxBet = 0, win = 0;
 };
 
 /// Builds the screen of the content entry `machine` around the machine `add` puts on the
 /// canvas. `newSlot` is the reels' and lines' owner kind (1 line slot, 0 zombie slot);
-/// `spinX` places the spin control in the row under the reels, the bet box left of it at
-/// `betX` and the win box at `winX`.
+/// `row` places the bet box, Bet +, the spin control, Max Bet and the win box.
 MachineScreen BuildMachineScreen(Engine& engine, const std::string& machine, int newSlot,
                                  const std::function<SlotMachineCore*(Node* canvas)>& add,
-                                 float betX, float spinX, float winX);
+                                 const ControlRow& row);
 
 } // namespace gild

@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/NumberFormat.h"
-#include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
@@ -22,9 +21,9 @@ int64_t SlotGameManager::betamount = 0;
 int SlotGameManager::win = 0;
 SlotGameManager* SlotGameManager::instance = nullptr;
 
-int32_t SlotGameManager::DefaultCredit() const {
-    return saved::Credit.lineSlot;
-}
+SlotGameManager::SlotGameManager()
+    : SlotMachineCore({&amountN, &betamount, &winamountN, &win, saved::Credit.lineSlot, 5000,
+                       "more credit on the line slot"}) {}
 
 void SlotGameManager::OnWake() {
     instance = this;
@@ -38,19 +37,7 @@ void SlotGameManager::OnEnable() {
 
 void SlotGameManager::OnStart() {
     previouslineNo = 0;
-    levelno = saved::Get(saved::Level, saved::Level.slotScreens);
-    if (LevelBar) {
-        LevelBar->SetFillAmount(saved::Get(saved::LevelBar, levelno, 0.0f));
-    }
-    betamount = MinBet;
-    if (leveltext) {
-        leveltext->SetText("LEVEL " + std::to_string(levelno));
-    }
-    playerOnline = Random::Range(500, 1201);
-    if (playerCountText) {
-        playerCountText->SetText(std::to_string(playerOnline));
-    }
-    StartRoutine(PlayersOnline());
+    SlotMachineCore::OnStart();
 }
 
 void SlotGameManager::OnStake() {

@@ -24,6 +24,8 @@ namespace gild {
 
 class SlotGameManager : public SlotMachineCore {
 public:
+    SlotGameManager();
+
     // --- class-wide: they keep their values for the whole run -------------------------
     /// Sum of the multipliers of the lines that won this spin; 0 when the check starts.
     static float winamountN;
@@ -53,7 +55,7 @@ public:
 
     // --- controls ---------------------------------------------------------------------
     /// Bet + `AddBetamount`, back to `MinBet` past the credit or `BetLimit`.
-    void Add();
+    void Add() override;
     void autospin_panel();
     /// Starts `spins` automatic spins (0 stops), and closes the panel.
     void StartAutoSpin(int spins);
@@ -61,23 +63,15 @@ public:
     void shopOnOff(bool value);
     void PayoutOnOff(bool value);
 
-    int64_t& credit() override { return amountN; }
-    int64_t& bet() override { return betamount; }
-
     void OnWake() override;
     void OnEnable() override;
     void OnStart() override;
     void OnDestroy() override;
 
 protected:
-    int32_t DefaultCredit() const override;
-    int64_t RewardOfferBelow() const override { return 5000; }
-    const char* RewardReason() const override { return "more credit on the line slot"; }
     void OnStake() override;
     void OnStopped() override;
     void OnSettled(const SpinRecord& spin) override;
-    float& Sum() override { return winamountN; }
-    int& WinFlag() override { return win; }
 
 private:
     void winningamount();

@@ -23,13 +23,28 @@
 namespace gild {
 
 void SlotMachineCore::OnWake() {
-    credit() = std::clamp<int64_t>(saved::Get(saved::Credit, DefaultCredit()), 0, kCreditTop);
+    credit() = std::clamp<int64_t>(saved::Get(saved::Credit, values_.defaultCredit), 0, kCreditTop);
     lastStored_ = credit();
 }
 
+void SlotMachineCore::OnStart() {
+    levelno = saved::Get(saved::Level, saved::Level.slotScreens);
+    if (LevelBar) {
+        LevelBar->SetFillAmount(saved::Get(saved::LevelBar, levelno, 0.0f));
+    }
+    bet() = MinBet;
+    if (leveltext) {
+        leveltext->SetText("LEVEL " + std::to_string(levelno));
+    }
+    playerOnline = Random::Range(500, 1201);
+    if (playerCountText) {
+        playerCountText->SetText(std::to_string(playerOnline));
+    }
+    StartRoutine(PlayersOnline());
+}
+
 int64_t SlotMachineCore::ShownCredit() const {
-    auto* self = const_cast<SlotMachineCore*>(this);
-    return std::max<int64_t>(0, self->credit() - unshown_);
+    return std::max<int64_t>(0, *values_.credit - unshown_);
 }
 
 bool SlotMachineCore::AllStopped() const {
@@ -90,7 +105,7 @@ void SlotMachineCore::OnFrame() {
 }
 
 void SlotMachineCore::SpinControl() {
-    if (Busy()) {
+    if (closed_ || Busy()) {
         return; // the spin being played keeps its bet; the press waits for the controls
     }
     if (credit() < bet() || bet() <= 0) {
@@ -115,8 +130,13 @@ void SlotMachineCore::SpinControl() {
     Spin();
 }
 
+void SlotMachineCore::Close() {
+    closed_ = true;
+    autoSpinsLeft = 0;
+}
+
 bool SlotMachineCore::Spin() {
-    if (Busy() || credit() < bet() || bet() <= 0) {
+    if (closed_ || Busy() || credit() < bet() || bet() <= 0) {
         return false;
     }
     Vibration::Vibrate(40);
@@ -138,7 +158,7 @@ bool SlotMachineCore::Spin() {
     ++stakedSpins_;
     phase_ = Phase::Reeling;
     HoldRound(true);
-    if (credit() < RewardOfferBelow() && onetime == 0) {
+    if (credit() < values_.rewardOfferBelow && onetime == 0) {
         Show(RewardAdButton, true);
     }
     OnStake();
@@ -146,7 +166,7 @@ bool SlotMachineCore::Spin() {
 }
 
 void SlotMachineCore::Active() {
-    Sum() = 0;
+    *values_.sum = 0;
     if (winamounttext2) {
         winamounttext2->SetText("");
     }
@@ -185,7 +205,7 @@ void SlotMachineCore::Settle() {
               current_.payout);
     last_ = current_;
     ++settledSpins_;
-    WinFlag() = 0;
+    *values_.win = 0;
     phase_ = Phase::Shown;
     HoldRound(false);
     OnSettled(last_);
@@ -197,8 +217,8 @@ void SlotMachineCore::Settle() {
 }
 
 void SlotMachineCore::LineWon(float points) {
-    Sum() += points;
-    WinFlag() = 1;
+    *values_.sum += points;
+    *values_.win = 1;
 }
 
 void SlotMachineCore::ControlsBack() {
@@ -220,7 +240,7 @@ void SlotMachineCore::WhenSettled(std::function<void()> fn) {
 int64_t SlotMachineCore::AddCredit(int64_t amount) {
     int64_t& c = credit();
     c = std::clamp<int64_t>(c + amount, 0, kCreditTop);
-    saved::AddTo(saved::Credit, DefaultCredit(), amount);
+    saved::AddTo(saved::Credit, values_.defaultCredit, amount);
     lastStored_ = c;
     return c;
 }
@@ -252,7 +272,7 @@ void SlotMachineCore::watchVideo() {
     ++onetime;
     Show(RewardAdButton, false);
     StoreCreditIfChanged();
-    slotads::AskRewarded(RewardReason());
+    slotads::AskRewarded(values_.rewardReason);
 }
 
 void SlotMachineCore::HoldRound(bool on) {

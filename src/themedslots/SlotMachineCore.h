@@ -57,8 +57,21 @@ struct SpinRecord {
     int64_t payout = 0;
 };
 
+/// Where a machine keeps its values and the numbers it differs by.
+struct MachineValues {
+    int64_t* credit = nullptr;     ///< its credit in memory
+    int64_t* bet = nullptr;        ///< its bet
+    float* sum = nullptr;          ///< the summed multipliers it shows
+    int* win = nullptr;            ///< its win flag
+    int32_t defaultCredit = 0;     ///< what a first visit reads for "Credit"
+    int64_t rewardOfferBelow = 0;  ///< the credit below which a spin shows the rewarded offer
+    const char* rewardReason = ""; ///< what the rewarded ad is asked for
+};
+
 class SlotMachineCore : public Behaviour {
 public:
+    explicit SlotMachineCore(const MachineValues& values) : values_(values) {}
+
     /// The credit the wallet can hold at the most.
     static constexpr int64_t kCreditTop = 2147483647;
 
@@ -106,6 +119,8 @@ public:
     /// Takes the stake; false (nothing changes) when the credit is below the bet or the
     /// controls are down.
     bool Spin();
+    /// The machine's bet step up (refused while a spin is played).
+    virtual void Add() = 0;
     /// Bet = `BetLimit` when the credit is above it.
     void MaxBet();
     /// Stores the credit when this machine changed it without storing (normally every
@@ -118,6 +133,8 @@ public:
     void WhenSettled(std::function<void()> fn);
     /// A pay line of this machine won with `points` (its multiplier).
     void LineWon(float points);
+    /// The screen is being left: no spin starts any more (the auto-spin ends).
+    void Close();
     /// Adds `amount` (negative to take) to the credit and stores it at once, both held to
     /// the wallet's range. Returns the credit.
     int64_t AddCredit(int64_t amount);
@@ -137,22 +154,18 @@ public:
     int64_t ShownCredit() const;
 
     /// The machine's credit and bet (its own class-wide or instance values).
-    virtual int64_t& credit() = 0;
-    virtual int64_t& bet() = 0;
+    int64_t& credit() { return *values_.credit; }
+    int64_t& bet() { return *values_.bet; }
 
     void OnWake() override;
+    /// The level and its bar, the bet at `MinBet`, the players online.
+    void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
     void OnAppPause(bool paused) override;
 
 protected:
     // --- what each machine adds ------------------------------------------------------
-    /// The default a first visit reads for "Credit".
-    virtual int32_t DefaultCredit() const = 0;
-    /// The credit below which a spin shows the rewarded offer.
-    virtual int64_t RewardOfferBelow() const = 0;
-    /// What the rewarded ad is asked for ("more credit on the line slot").
-    virtual const char* RewardReason() const = 0;
     /// After the stake was taken.
     virtual void OnStake() {}
     /// In the frame the reels came to rest, after the level bar moved.
@@ -161,9 +174,6 @@ protected:
     virtual void OnLinesShown() {}
     /// In the frame the spin was settled (credit paid and stored).
     virtual void OnSettled(const SpinRecord& spin) = 0;
-    /// The sum of the winning lines' multipliers the machine shows and the win flag.
-    virtual float& Sum() = 0;
-    virtual int& WinFlag() = 0;
 
     // --- for the machines -------------------------------------------------------------
     /// Gives the bet controls back and ends the spin.
@@ -189,6 +199,7 @@ private:
     void StoreCreditIfChanged();
     void HoldRound(bool on);
 
+    MachineValues values_;
     Phase phase_ = Phase::Idle;
     SpinRecord current_;
     SpinRecord last_;
@@ -198,6 +209,7 @@ private:
     int64_t lastStored_ = -1;
     std::function<void()> afterSettle_;
     bool roundHeld_ = false;
+    bool closed_ = false;
 };
 
 } // namespace gild

@@ -8,8 +8,8 @@
 namespace gild {
 
 bool SpriteMoving::OwnerAffords() const {
-    SlotMachineCore* owner = newSlot != 0 ? static_cast<SlotMachineCore*>(GM_New)
-                                          : static_cast<SlotMachineCore*>(GM);
+    SlotMachineCore* owner =
+        newSlot != 0 ? static_cast<SlotMachineCore*>(GM_New) : static_cast<SlotMachineCore*>(GM);
     return owner != nullptr && owner->credit() >= owner->bet();
 }
 

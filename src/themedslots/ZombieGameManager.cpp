@@ -2,7 +2,6 @@
 
 #include "engine/Node.h"
 #include "engine/NumberFormat.h"
-#include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
@@ -17,14 +16,14 @@
 
 namespace gild {
 
+ZombieGameManager::ZombieGameManager()
+    : SlotMachineCore({&amount, &betamount, &winamount, &win, saved::Credit.zombieSlot, 16000,
+                       "more credit on the zombie slot"}) {}
+
 float ZombieGameManager::winamount = 0;
 int64_t ZombieGameManager::amount = 0;
 int ZombieGameManager::win = 0;
 ZombieGameManager* ZombieGameManager::instance = nullptr;
-
-int32_t ZombieGameManager::DefaultCredit() const {
-    return saved::Credit.zombieSlot;
-}
 
 void ZombieGameManager::OnWake() {
     instance = this;
@@ -33,22 +32,10 @@ void ZombieGameManager::OnWake() {
 
 void ZombieGameManager::OnStart() {
     instance = this;
-    levelno = saved::Get(saved::Level, saved::Level.slotScreens);
-    if (LevelBar) {
-        LevelBar->SetFillAmount(saved::Get(saved::LevelBar, levelno, 0.0f));
-    }
-    betamount = MinBet;
-    if (leveltext) {
-        leveltext->SetText("LEVEL " + std::to_string(levelno));
-    }
+    SlotMachineCore::OnStart();
     if (MiniGameBar) {
         MiniGameBar->SetFillAmount(MiniGameBar->fillAmount() + ZombieMiniBar::miniloadvalue);
     }
-    playerOnline = Random::Range(500, 1201);
-    if (playerCountText) {
-        playerCountText->SetText(std::to_string(playerOnline));
-    }
-    StartRoutine(PlayersOnline());
 }
 
 void ZombieGameManager::OnFrame() {
@@ -149,6 +136,7 @@ void ZombieGameManager::CancelInvokes() {
 }
 
 Routine ZombieGameManager::MiniGameLaunch() {
+    Close();
     co_await Seconds(0.1f);
     updateAmout();
     ZombieMiniBar::miniloadvalue = 0;

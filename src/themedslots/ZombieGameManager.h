@@ -16,6 +16,8 @@ namespace gild {
 
 class ZombieGameManager : public SlotMachineCore {
 public:
+    ZombieGameManager();
+
     // --- class-wide -------------------------------------------------------------------
     /// Sum of the multipliers of the lines that won this spin; 0 when the check starts.
     static float winamount;
@@ -41,14 +43,11 @@ public:
 
     // --- controls ---------------------------------------------------------------------
     /// Doubles the bet while it is below `BetLimit` and the credit is above twice the bet.
-    void Add();
+    void Add() override;
     /// Gives the spin control back; halves the bet while it is above `MinBet`.
     void Minus();
     void rewardpanelOff();
     void MoreCoins2();
-
-    int64_t& credit() override { return amount; }
-    int64_t& bet() override { return betamount; }
 
     void OnWake() override;
     void OnStart() override;
@@ -56,15 +55,10 @@ public:
     void OnDestroy() override;
 
 protected:
-    int32_t DefaultCredit() const override;
-    int64_t RewardOfferBelow() const override { return 16000; }
-    const char* RewardReason() const override { return "more credit on the zombie slot"; }
     void OnStake() override;
     void OnStopped() override;
     void OnLinesShown() override;
     void OnSettled(const SpinRecord& spin) override;
-    float& Sum() override { return winamount; }
-    int& WinFlag() override { return win; }
 
 private:
     void CancelInvokes();

@@ -19,6 +19,9 @@ void ZombieMenu::home() {
         machine->WhenSettled([this] { home(); });
         return;
     }
+    if (machine) {
+        machine->Close();
+    }
     if (beforeLeave) {
         beforeLeave();
     }
@@ -34,6 +37,9 @@ void ZombieMenu::newscene(int sceneno) {
     if (machine && machine->InPlay()) {
         machine->WhenSettled([this, sceneno] { newscene(sceneno); });
         return;
+    }
+    if (machine) {
+        machine->Close();
     }
     if (beforeLeave) {
         beforeLeave();

@@ -27,13 +27,11 @@ using namespace slotkit_ui;
 
 constexpr int kPurple = 1, kGreen = 2, kRed = 3;
 
-void Controls(Node* bar, ZombieGameManager& m, Button* spin) {
+// Bet - next to Bet +, and the order of the bet panel's controls (the spin control last).
+void Controls(const MachineScreen& s, ZombieGameManager& m) {
     Button* minus =
-        Action(bar, "BetMinus", kPurple, "Bet -", {-260, 0}, {130, 72}, [&m] { m.Minus(); });
-    Button* add = Action(bar, "BetPlus", kPurple, "Bet +", {-120, 0}, {130, 72}, [&m] { m.Add(); });
-    Button* max =
-        Action(bar, "MaxBet", kGreen, "Max Bet", {200, 0}, {150, 72}, [&m] { m.MaxBet(); });
-    m.betbttns = {minus, add, max, spin};
+        Action(s.controls, "BetMinus", kPurple, "Bet -", {-260, 0}, {130, 72}, [&m] { m.Minus(); });
+    m.betbttns = {minus, s.betPlus, s.maxBet, s.spin};
 }
 
 // The mini-game bar under the players-online count.
@@ -94,13 +92,13 @@ Node* MiniPanel(Node* canvas, ZombieMenu& menu) {
 
 void BuildZombieSlot(Engine& engine) {
     ZombieGameManager* m = nullptr;
-    MachineScreen s = BuildMachineScreen(
-        engine, "zombie_slot", 0,
-        [&m](Node* canvas) {
-            m = canvas->Add<ZombieGameManager>();
-            return m;
-        },
-        -420, 40, 380);
+    MachineScreen s =
+        BuildMachineScreen(engine, "zombie_slot", 0,
+                           [&m](Node* canvas) {
+                               m = canvas->Add<ZombieGameManager>();
+                               return m;
+                           },
+                           {.bet = -420, .betPlus = -120, .spin = 40, .maxBet = 200, .win = 380});
     const ReelLayout& L = s.layout;
     Node* main = s.main;
     Node* canvas = s.canvas;
@@ -113,7 +111,7 @@ void BuildZombieSlot(Engine& engine) {
     m->win2sound = Sound("coin_win");
     m->slotunlock = Sound("unlock");
     s.top.shop->onClick.AddListener([menu] { menu->newscene(5); });
-    Controls(s.controls, *m, s.spin);
+    Controls(s, *m);
     MiniBar(s.side, *m);
     m->coinseffect = Banner(main, "CoinBanner", "", {0, 150});
     m->SlotUnlockPanel =

@@ -154,21 +154,101 @@ TEST_P(Settlement, AControlPressedOnEveryFrameNeverChangesWhatASpinPays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Machines, Settlement,
-    ::testing::Values(Case{"LineSlot", "lucky_sevens", Press::BetUp},
-                      Case{"LineSlot", "lucky_sevens", Press::MaxBet},
-                      Case{"LineSlot", "lucky_sevens", Press::Spin},
-                      Case{"LineSlot", "lucky_sevens", Press::Auto},
-                      Case{"LineSlot", "lucky_sevens", Press::Leave},
-                      Case{"ZombieSlot", "zombie_slot", Press::BetUp},
-                      Case{"ZombieSlot", "zombie_slot", Press::BetDown},
-                      Case{"ZombieSlot", "zombie_slot", Press::MaxBet},
-                      Case{"ZombieSlot", "zombie_slot", Press::Spin},
-                      Case{"ZombieSlot", "zombie_slot", Press::Leave},
-                      Case{"PharaohsGold", "pharaohs_gold", Press::MaxBet},
-                      Case{"PharaohsGold", "pharaohs_gold", Press::Spin}),
-    Name);
+INSTANTIATE_TEST_SUITE_P(Machines, Settlement,
+                         ::testing::Values(Case{"LineSlot", "lucky_sevens", Press::BetUp},
+                                           Case{"LineSlot", "lucky_sevens", Press::MaxBet},
+                                           Case{"LineSlot", "lucky_sevens", Press::Spin},
+                                           Case{"LineSlot", "lucky_sevens", Press::Auto},
+                                           Case{"LineSlot", "lucky_sevens", Press::Leave},
+                                           Case{"ZombieSlot", "zombie_slot", Press::BetUp},
+                                           Case{"ZombieSlot", "zombie_slot", Press::BetDown},
+                                           Case{"ZombieSlot", "zombie_slot", Press::MaxBet},
+                                           Case{"ZombieSlot", "zombie_slot", Press::Spin},
+                                           Case{"ZombieSlot", "zombie_slot", Press::Leave},
+                                           Case{"PharaohsGold", "pharaohs_gold", Press::MaxBet},
+                                           Case{"PharaohsGold", "pharaohs_gold", Press::Spin}),
+                         Name);
+
+} // namespace
+} // namespace gild::test
+
+namespace gild::test {
+namespace {
+
+class ExactCredit : public ThemedFixture, public ::testing::WithParamInterface<Case> {
+protected:
+    SlotMachineCore* M() {
+        if (SlotGameManager::instance) {
+            return SlotGameManager::instance;
+        }
+        return ZombieGameManager::instance;
+    }
+    /// One spin of `bet` that comes to rest on a window `want` accepts, settled.
+    void SpinTo(const LineSlotContent& c, const std::function<bool(const WindowResult&)>& want) {
+        ASSERT_TRUE(RunUntil([this] { return !M()->Busy(); }, 5));
+        M()->SpinControl();
+        ASSERT_TRUE(M()->InPlay());
+        for (SpriteMoving* r : M()->sp) {
+            r->StopAllRoutines();
+        }
+        StopAt(M()->sp, M()->Lines, FindStops(c.strips, [&](const SlotWindow& w) {
+                   const WindowResult r = LineSlotOdds::Evaluate(w, c.lines);
+                   return r.bonusSymbols < 3 && r.miniSymbols < 3 && r.mini2Symbols < 3 && want(r);
+               }));
+        const int before = M()->SettledSpins();
+        ASSERT_TRUE(RunUntil([&] { return M()->SettledSpins() > before; }, 3));
+    }
+};
+
+TEST_P(ExactCredit, EveryBalanceTheWalletHoldsStaysExactThroughAStakeAndAWin) {
+    const Case c = GetParam();
+    const LineSlotContent content = LineSlotContent::Load(c.content);
+    constexpr int64_t kTop = 2147483647;
+    struct Balance {
+        int64_t start;
+        int64_t afterStake; // a 100 stake, no win
+        int64_t afterWin;   // then a 100 stake that pays 130 (sum 0.3)
+    };
+    const Balance balances[] = {
+        {16777216, 16777116, 16777146},     {16777217, 16777117, 16777147},
+        {100000000, 99999900, 99999930},    {2147483547, 2147483447, 2147483477},
+        {kTop - 10, kTop - 110, kTop - 80}, {kTop, kTop - 100, kTop - 70},
+    };
+    for (const Balance& b : balances) {
+        startCredit = -1;
+        Prefs::SetInt("Credit", static_cast<int32_t>(b.start));
+        Open(c.scene);
+        ASSERT_EQ(M()->credit(), b.start);
+        ASSERT_EQ(M()->bet(), 100);
+        SpinTo(content, [](const WindowResult& r) { return r.winningLines == 0; });
+        EXPECT_EQ(M()->credit(), b.afterStake) << b.start;
+        EXPECT_EQ(Stored("Credit"), b.afterStake) << b.start;
+        SpinTo(content, [](const WindowResult& r) {
+            return r.winningLines == 1 && std::fabs(r.sum - 0.3f) < 1e-4f;
+        });
+        EXPECT_EQ(M()->credit(), b.afterWin) << b.start;
+        EXPECT_EQ(Stored("Credit"), b.afterWin) << b.start;
+    }
+}
+
+TEST_P(ExactCredit, AWinAtTheWalletsTopIsHeldThereInMemoryAndOnDisk) {
+    const Case c = GetParam();
+    const LineSlotContent content = LineSlotContent::Load(c.content);
+    constexpr int64_t kTop = 2147483647;
+    startCredit = -1;
+    Prefs::SetInt("Credit", static_cast<int32_t>(kTop - 20));
+    Open(c.scene);
+    SpinTo(content, [](const WindowResult& r) {
+        return r.winningLines == 1 && std::fabs(r.sum - 0.3f) < 1e-4f;
+    });
+    EXPECT_EQ(M()->credit(), kTop);
+    EXPECT_EQ(Stored("Credit"), kTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, ExactCredit,
+                         ::testing::Values(Case{"LineSlot", "lucky_sevens", Press::Spin},
+                                           Case{"ZombieSlot", "zombie_slot", Press::Spin}),
+                         Name);
 
 } // namespace
 } // namespace gild::test
