@@ -251,8 +251,8 @@ void BuildLineSlot(Engine& engine, const std::string& machine) {
         reel->GM_New = m;
     }
     m->AddBetamount = c.addBet;
-    m->coinssound = Sound("coin_count");
-    m->BigWinSound = Sound("big_win");
+    m->coinssound = Sound(c.SoundFor("coin_count", "coin_count").c_str());
+    m->BigWinSound = Sound(c.SoundFor("big_win", "big_win").c_str());
     s.top.shop->onClick.AddListener([m] { m->shopOnOff(true); });
     m->Lines->CreateChild("BonusCheck")->Add<BonusRoundChecking>()->Ds = s.reels.all;
     LinePreviews(s.main, *m, c, s.layout);

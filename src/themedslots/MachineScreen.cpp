@@ -73,7 +73,7 @@ MachineScreen BuildMachineScreen(Engine& engine, const std::string& machine, int
     m->audio = s.speakers.oneShots;
     m->Spinsound = s.speakers.reels;
     m->bttnsound = Sound("click");
-    m->winsound = Sound("win");
+    m->winsound = Sound(c.SoundFor("win", "win").c_str());
     m->levelupsound = Sound("level_up");
 
     s.top = MakeTopBar(s.main, c.name);

@@ -166,7 +166,9 @@ INSTANTIATE_TEST_SUITE_P(Machines, Settlement,
                                            Case{"ZombieSlot", "zombie_slot", Press::Spin},
                                            Case{"ZombieSlot", "zombie_slot", Press::Leave},
                                            Case{"PharaohsGold", "pharaohs_gold", Press::MaxBet},
-                                           Case{"PharaohsGold", "pharaohs_gold", Press::Spin}),
+                                           Case{"PharaohsGold", "pharaohs_gold", Press::Spin},
+                                           Case{"DragonPearl", "dragon_pearl", Press::BetUp},
+                                           Case{"DragonPearl", "dragon_pearl", Press::Leave}),
                          Name);
 
 } // namespace
