@@ -200,8 +200,12 @@ void SceneSlotGame::OnReelStop(int32_t) {
 void SceneSlotGame::OnSpinEnd() {
     if (Slot) {
         // One line per spin, so a run can be audited from the log alone.
-        gild::Log::Info("kit spin: stake {:.2f} win {:.2f} balance {:.2f}", stake_,
-                        Slot->gameResult.SpinWin, Slot->Gold);
+        std::string grid;
+        for (const int32_t cell : Slot->Deck) {
+            grid += (grid.empty() ? "" : ",") + std::to_string(cell);
+        }
+        gild::Log::Info("kit spin: stake {:.2f} win {:.2f} balance {:.2f} grid {}", stake_,
+                        Slot->gameResult.SpinWin, Slot->Gold, grid);
     }
     if (Slot && !Slot->gameResult.Wins.empty()) {
         if (textInfo) {

@@ -3,6 +3,7 @@
 #include "engine/GameData.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Random.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -59,6 +60,11 @@ SlotGame* BuildSlotMachine(gild::Node* parent, const std::string& machineFile) {
         gild::Log::Error("slot machine {} cannot be built: {}", machineFile, e.what());
         root->Destroy();
         return nullptr;
+    }
+    if (game->seeding == RandomSeeding::Session) {
+        // A new sequence each visit: the engine-wide generator is seeded from the clock,
+        // or from --seed, which then reproduces the session.
+        game->SeedSources(gild::Random::Stream().Next());
     }
     const gild::Vec2 window = WindowSize(*game);
     const gild::Vec2 cabinet = MachineSize(*game);
