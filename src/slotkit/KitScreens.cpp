@@ -103,14 +103,10 @@ void BuildSlotScreen(Engine& engine, const std::string& machineFile, const std::
     });
     Node* canvas = BuildKitBase(engine, "bg_casino");
 
+    // During a series: a tint behind the machine, and the ribbon over its top rim.
     Node* freeSpin = ui::Fill(canvas, "FreeSpinBackground");
     freeSpin->AddWith<Image>([](Image& i) { i.color = house::emerald_dark.WithAlpha(0.45f); })
         ->raycastTarget = false;
-    Image* ribbon =
-        ui::Image(freeSpin, "Ribbon", house::UiArt("panel_header"), {0, 250}, {420, 80}, true);
-    ribbon->raycastTarget = false;
-    house::Label(&ribbon->node(), "Title", "FREE SPINS", {0, 8}, {300, 40}, TextRole::Header,
-                 house::gold_bright);
     freeSpin->SetActive(false);
     screen->FreeSpinBackground = freeSpin;
 
@@ -124,6 +120,14 @@ void BuildSlotScreen(Engine& engine, const std::string& machineFile, const std::
         const float scale = std::min((kMachineTop - kMachineBottom) / size.y, 1250.0f / size.x);
         slot->node().localScale = {scale, scale, 1};
     }
+
+    Image* ribbon = ui::Image(canvas, "FreeSpinRibbon", house::UiArt("panel_header"), {0, 252},
+                              {400, 72}, true);
+    ribbon->raycastTarget = false;
+    house::Label(&ribbon->node(), "Title", "FREE SPINS", {0, 6}, {300, 40}, TextRole::Header,
+                 house::gold_bright);
+    ribbon->node().SetActive(false);
+    screen->FreeSpinRibbon = &ribbon->node();
 
     // Top bar: wallet, machine name and information line, dialogs.
     Image* top = ui::Image(canvas, "TopBar", house::UiArt("panel"), {0, 322}, {1290, 92}, true);

@@ -227,11 +227,13 @@ void SceneSlotGame::OnSpinEnd() {
 void SceneSlotGame::OnSplashShow(int32_t kind) {
     VexaAudioManager::SoundPlay(3);
     UISGSplash::Show(kind);
-    if (FreeSpinBackground && kind == static_cast<int32_t>(SplashType::FreeSpin)) {
-        FreeSpinBackground->SetActive(true);
-    }
-    if (FreeSpinBackground && kind == static_cast<int32_t>(SplashType::FreeSpinEnd)) {
-        FreeSpinBackground->SetActive(false);
+    const bool start = kind == static_cast<int32_t>(SplashType::FreeSpin);
+    if (start || kind == static_cast<int32_t>(SplashType::FreeSpinEnd)) {
+        for (gild::Node* n : {FreeSpinBackground, FreeSpinRibbon}) {
+            if (n) {
+                n->SetActive(start);
+            }
+        }
     }
 }
 

@@ -232,8 +232,10 @@ TEST_F(SlotScreenTest, DoubleUpOffersAndDeltas) {
                   "Double to \n20.0 credits");
         EXPECT_EQ(TextAt("Canvas/DoubleGame/Dialog/QuadGroup/QuadText"),
                   "Quadruple to \n40.0 credits");
+        const std::string title = "Canvas/DoubleGame/Dialog/Ribbon/Title";
         for (int g : c.guesses) {
             ASSERT_TRUE(dg->InputEnabled);
+            const std::string before = TextAt(title);
             const bool red = Vexa::UICard::isRedColor(dg->CardCenter->Symbol);
             if (g == -1) {
                 Click("Canvas/DoubleGame/Dialog/Take");
@@ -243,17 +245,26 @@ TEST_F(SlotScreenTest, DoubleUpOffersAndDeltas) {
                 const bool right = g == 0;
                 dg->OnButtonDouble((red == right) ? 0 : 1);
             }
+            if (g != -1) {
+                RunFrames(2);
+                EXPECT_EQ(TextAt(title), before) << "the outcome waits for the card to turn";
+            }
             RunFor(1.0);
+            if (g != -1) {
+                EXPECT_EQ(TextAt(title).rfind(g == 1 ? "Wrong! " : "Right! ", 0), 0u)
+                    << TextAt(title);
+            }
         }
         EXPECT_EQ(dg->CoinWins, c.wins);
         EXPECT_EQ(game->Gold, 1000 + c.delta);
         EXPECT_EQ(game->gameResult.GameWin, 10 + c.delta);
         if (c.guesses.size() == 5) {
+            EXPECT_EQ(TextAt(title), "Right! Win 320.0 Credits");
             EXPECT_EQ(TextAt("Canvas/DoubleGame/Dialog/DoubleGroup/DoubleText"), "");
             EXPECT_EQ(TextAt("Canvas/DoubleGame/Dialog/QuadGroup/QuadText"), "");
         }
         if (c.wins == 0) {
-            EXPECT_EQ(TextAt("Canvas/DoubleGame/Dialog/Ribbon/Title"), "Win 0.0 Credits");
+            EXPECT_EQ(TextAt(title), "Wrong! 10.0 Credits lost");
         }
         RunFor(2.0);
         EXPECT_FALSE(At("Canvas/DoubleGame")->activeSelf());
