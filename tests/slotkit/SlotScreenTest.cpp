@@ -308,7 +308,10 @@ TEST_F(SlotScreenTest, ShopCreditIsSpendableAtOnce) {
     EXPECT_EQ(TextAt("Canvas/Shop/Frame/Body/Item2/LabelBonus"), "15 % Bonus");
     EXPECT_EQ(TextAt("Canvas/Shop/Frame/Body/Item2/LabelTotal"), "57");
     EXPECT_EQ(TextAt("Canvas/Shop/Frame/Body/Item5/LabelTotal"), "15");
-    EXPECT_EQ(TextAt("Canvas/Shop/Frame/Body/Item0/LabelPrice"), "99.99$");
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(TextAt("Canvas/Shop/Frame/Body/Item" + std::to_string(i) + "/LabelPrice"), "Free")
+            << "practice credit has no price";
+    }
     Click("Canvas/Shop/Frame/Buy"); // nothing chosen: only the click
     EXPECT_TRUE(At("Canvas/Shop")->activeSelf());
     Click("Canvas/Shop/Frame/Body/Item2");
@@ -327,14 +330,35 @@ TEST_F(SlotScreenTest, PayTableIsBuiltFromTheMachine) {
     Click("Canvas/TopBar/PayTable");
     RunFrames(2);
     Vexa::UISGPayTable* table = Vexa::UISGPayTable::instance;
-    int normal = 0;
-    for (const auto& s : game->Symbols) {
-        normal += s.type == Vexa::SymbolType::Normal ? 1 : 0;
+    EXPECT_EQ(table->symbolRows, static_cast<int>(game->Symbols.size())) << "every symbol";
+    // Every kind the machine has says what it does and pays.
+    struct Kind {
+        Vexa::SymbolType type;
+        const char* says;
+    };
+    for (const Kind& k :
+         {Kind{Vexa::SymbolType::Wild, "stands in for any paying symbol"},
+          Kind{Vexa::SymbolType::Wild2X, "doubles the line's win (two on a line: x4)"},
+          Kind{Vexa::SymbolType::Wild3X, "triples the line's win"},
+          Kind{Vexa::SymbolType::WildFC, "turns its whole reel into wilds"},
+          Kind{Vexa::SymbolType::Scatter, "3 = 8, 4 = 12, 5 = 20 free spins"},
+          Kind{Vexa::SymbolType::Bonus, "pays nothing itself"}}) {
+        const int i = game->GetSymbolIdxByType(k.type);
+        ASSERT_GE(i, 0);
+        const std::string row =
+            "Canvas/PayTable/Frame/Body/Symbols/Top/Content/Symbol" + std::to_string(i) + "/";
+        EXPECT_TRUE(At(row + "Note")->activeSelf());
+        EXPECT_NE(TextAt(row + "Note").find(k.says), std::string::npos) << TextAt(row + "Note");
+        EXPECT_EQ(TextAt(row + "Text3"), "");
     }
-    EXPECT_EQ(table->symbolRows, normal);
+    EXPECT_TRUE(TextAt("Canvas/PayTable/Frame/Body/Symbols/Top/Content/Symbol" +
+                       std::to_string(game->GetSymbolIdxByType(Vexa::SymbolType::Scatter)) +
+                       "/Note")
+                    .find("Free spins play by themselves") != std::string::npos);
     EXPECT_EQ(table->lineRows, 13) << "25 lines, two to a row";
     const Vexa::Symbol& seven = game->Symbols[6];
     const std::string row = "Canvas/PayTable/Frame/Body/Symbols/Top/Content/Symbol6/";
+    EXPECT_FALSE(At(row + "Note")->activeSelf()) << "a paying symbol shows its pays";
     for (int k = 2; k <= 5; ++k) {
         const int32_t r = seven.reward[static_cast<size_t>(k - 1)];
         EXPECT_EQ(TextAt(row + "Text" + std::to_string(k)),
