@@ -129,13 +129,12 @@ private:
     ActiveScene active_;
     uint64_t scenesBuilt_ = 0;
     std::vector<EngineSystem*> systems_;
-    /// Runs `f` on every system in order. A system may add another while it runs (a click
-    /// that shows the first 3D collider creates the 3D world): the walk goes by position,
-    /// so the list can grow under it, and a system added now runs at the end of the walk.
-    template <class F>
-    void EachSystem(F&& f) {
+    /// Every system, by index: one may add another while it is called (a press that
+    /// enables the first physics body adds the physics system).
+    template <class Fn>
+    void EachSystem(Fn fn) {
         for (size_t i = 0; i < systems_.size(); ++i) {
-            f(*systems_[i]);
+            fn(*systems_[i]);
         }
     }
 
