@@ -37,6 +37,26 @@ if(GILD_FUZZ)
     target_link_options(gild_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Headers nearly every file reads are compiled once per target (GILD_PCH, on by default):
+# the build's largest cost is reading them again in each file.
+option(GILD_PCH "Precompile the headers every file reads" ON)
+set(GILD_COMMON_HEADERS <algorithm> <functional> <memory> <string> <string_view> <vector>
+                        <fmt/format.h>)
+
 function(gild_target_defaults target)
     target_link_libraries(${target} PRIVATE gild_options)
+    if(GILD_PCH)
+        get_target_property(type ${target} TYPE)
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            target_precompile_headers(${target} PRIVATE ${GILD_COMMON_HEADERS})
+        endif()
+    endif()
+endfunction()
+
+# Test programs also read GoogleTest and GoogleMock in every file.
+function(gild_test_defaults target)
+    gild_target_defaults(${target})
+    if(GILD_PCH)
+        target_precompile_headers(${target} PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+    endif()
 endfunction()
