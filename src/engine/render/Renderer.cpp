@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Resources.h"
@@ -731,6 +732,14 @@ void Renderer::EndFrame() {
         scenesSeen_ = built;
         resources_->Trim();
     }
+}
+
+void Renderer::SceneRequested(const SceneDef& scene) {
+    resources_->PrepareScene(scene.name);
+}
+
+void Renderer::BeforeSceneBuild(const SceneDef& scene) {
+    resources_->WaitForScene(scene.name);
 }
 
 void Renderer::RequestScreenshot(std::string path) {
