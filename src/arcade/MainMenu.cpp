@@ -4,7 +4,6 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/input/Input.h"
 #include "platform/Prefs.h"
 #include "shell/SavedKeys.h"
 
@@ -27,9 +26,6 @@ void MainMenu::OnStart() {
 }
 
 void MainMenu::OnFrame() {
-    if (Input::BackPressed()) {
-        Scenes::Load(1); // the back key leaves the arcade for the main menu
-    }
     if (saved::Get(saved::sound, 0) != 0) {
         if (menuAS->time() >= 8.0) {
             menuAS->Stop();
@@ -50,11 +46,11 @@ void MainMenu::OnDrawGui(Gui& gui) {
     if (gui.Button({0.03f, 0.05f, 0.12f, 0.1f}, "HOME", arcade_style::PurpleButton(26))) {
         Scenes::Load(1);
     }
-    if (gui.Button({0.39f, 0.6f, 0.3f, 0.15f}, "PLAY", playStyle)) {
+    if (gui.Button(kPlayButton, "PLAY", playStyle)) {
         Scenes::Load("Game");
     }
     if (BestThisRun > 0) {
-        gui.Box({0.415f, 0.77f, 0.25f, 0.07f}, arcade_style::PurpleButton(26),
+        gui.Box({0.375f, 0.77f, 0.25f, 0.07f}, arcade_style::PurpleButton(26),
                 "BEST RUN " + std::to_string(BestThisRun));
     }
     const bool playing = menuAS->isPlaying();

@@ -38,6 +38,7 @@ void Player::OnWake() {
     body_ = node().Get<Rigidbody2D>();
     Time::SetScale(1);
     isDead = false;
+    run_.emplace();
 }
 
 void Player::OnFrame() {
@@ -45,8 +46,12 @@ void Player::OnFrame() {
         a[3]->Stop();
         a[3]->Play();
     }
-    const bool pressed =
-        Input::GetKeyDown("Space") || Input::GetKeyDown("Up") || Input::PointerDown();
+    if (isDead) {
+        deadFor_ += Time::RealDelta(); // time stands still while the game-over shows
+    }
+    // Space comes as the main action (MainAction); Up and a click are the runner's own.
+    const bool pressed = jumpAsked_ || Input::GetKeyDown("Up") || Input::PointerDown();
+    jumpAsked_ = false;
     if (pressed && isGrounded && !isDead) {
         PlaySound(a, 2);
         isGrounded = false;
@@ -62,6 +67,15 @@ void Player::OnFrame() {
     }
 }
 
+void Player::MainAction() {
+    if (!isDead) {
+        jumpAsked_ = true;
+    } else if (deadFor_ >= kRestartAfter) {
+        // Not at once: a jump pressed as the runner hits must not start a new run.
+        Scenes::Load(Scenes::Active().index);
+    }
+}
+
 void Player::OnDestroy() {
     // However the run is left (home, a new run, Escape), time runs again.
     Time::SetScale(1);
@@ -73,6 +87,7 @@ void Player::OnCollisionEnter(const Collision2D& collision) {
     } else if (collision.tag() == "obs" && !isDead) {
         PlaySound(a, 1);
         isDead = true;
+        run_.reset(); // the run is over: the game-over panel may be left alone
         Time::SetScale(0);
         MainMenu::BestThisRun = std::max(MainMenu::BestThisRun, score);
     }

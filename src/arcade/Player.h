@@ -6,10 +6,15 @@
 //
 // Sounds come from the scene node named "sound", by index: 0 coin, 1 hit, 2 jump, 3 music
 // (the music loops its first 4 s and plays only while the "sound" switch is 1).
+//
+// A run is a round in play from the wake-up until the hit: the house banner and queued
+// pop-ups wait, so no press of play opens anything but the game.
 
 #include "engine/Behaviour.h"
+#include "engine/RoundInPlay.h"
 #include "engine/gui/Gui.h"
 
+#include <optional>
 #include <vector>
 
 namespace gild {
@@ -39,9 +44,17 @@ public:
     void OnTriggerEnter(const Contact2D& contact) override;
     void OnDrawGui(Gui& gui) override;
 
+    /// The screen's main action (Space, Enter, gamepad A or Start): jumps while running,
+    /// starts a new run once the game-over has shown for `kRestartAfter` seconds.
+    void MainAction();
+    static constexpr float kRestartAfter = 1.5f;
+
 private:
+    bool jumpAsked_ = false;
+    float deadFor_ = 0;
     Rigidbody2D* body_ = nullptr;
     bool jump_ = false;
+    std::optional<RoundInPlay> run_;
 };
 
 } // namespace gild
