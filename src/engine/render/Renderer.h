@@ -85,6 +85,9 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
     SDL_Window* window() const { return window_; }
     Resources& resources() { return *resources_; }
+    /// Bytes the software renderer's own caches hold (0 with another renderer): they share
+    /// one budget with the pictures held (Resources::budgetBytes()).
+    size_t drawCacheBytes() const;
     FontCache& fonts() { return *fonts_; }
 
     // --- canvas mapping -----------------------------------------------------------------

@@ -301,7 +301,10 @@ void Resources::Hold(const std::string& key, SpriteRef sprite) {
 }
 
 void Resources::Trim() {
-    if (heldBytes_ <= budget_) {
+    // What the renderer's caches hold comes out of the same budget.
+    const size_t drawCaches = renderer_.drawCacheBytes();
+    const size_t budget = budget_ > drawCaches ? budget_ - drawCaches : 0;
+    if (heldBytes_ <= budget) {
         return;
     }
     // Unused: the cache holds the only reference to the sprite and to its textures (a
@@ -320,7 +323,7 @@ void Resources::Trim() {
     size_t freed = 0;
     size_t count = 0;
     for (auto it : unused) {
-        if (heldBytes_ <= budget_) {
+        if (heldBytes_ <= budget) {
             break;
         }
         heldBytes_ -= it->second.bytes;

@@ -89,7 +89,10 @@ public:
 
     /// Bytes of pictures held (their textures, and CPU copies where those are separate).
     size_t heldBytes() const { return heldBytes_; }
-    static constexpr size_t kDefaultBudgetBytes = size_t{64} << 20;
+    /// The one budget of every picture cache together: the pictures held plus what the
+    /// renderer's own caches hold (pre-scaled, tinted, turned copies; at most 40 MiB of
+    /// it). Trim lets pictures go while the two together exceed it.
+    static constexpr size_t kDefaultBudgetBytes = size_t{72} << 20;
     size_t budgetBytes() const { return budget_; }
     void SetBudgetBytes(size_t bytes) { budget_ = bytes; }
     /// Lets go of unused pictures while more than the budget is held (see above). The
