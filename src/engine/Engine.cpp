@@ -118,22 +118,16 @@ void Engine::QueueDestroy(Node& n) {
 
 void Engine::RunFrame(double realDt) {
     clock_.BeginFrame(realDt);
-    for (EngineSystem* s : systems_) {
-        s->PollInput();
-    }
+    EachSystem([&](EngineSystem& s) { s.PollInput(); });
     MergeIncoming();
     RunStarts();
     RunPhysics();
-    for (EngineSystem* s : systems_) {
-        s->DispatchPointer();
-    }
+    EachSystem([&](EngineSystem& s) { s.DispatchPointer(); });
     RunFrameHooks();
     scheduler_.RunDue(clock_.now,
                       [](const Behaviour* b) { return !b->dead_ && !b->node_->destroyPending_; });
     routines_.ResumeDue();
-    for (EngineSystem* s : systems_) {
-        s->Render();
-    }
+    EachSystem([&](EngineSystem& s) { s.Render(); });
     EndOfFrame();
 }
 
@@ -198,12 +192,8 @@ void Engine::RunPhysics() {
                 b->OnPhysicsStep();
             }
         }
-        for (EngineSystem* s : systems_) {
-            s->StepWorld(Clock::kFixedDelta);
-        }
-        for (EngineSystem* s : systems_) {
-            s->DispatchContacts();
-        }
+        EachSystem([&](EngineSystem& s) { s.StepWorld(Clock::kFixedDelta); });
+        EachSystem([&](EngineSystem& s) { s.DispatchContacts(); });
         clock_.inPhysicsStep = false;
         clock_.accumulator -= Clock::kFixedDelta;
     }
@@ -232,9 +222,7 @@ void Engine::EndOfFrame() {
         }
     }
     FreeDestroyed();
-    for (EngineSystem* s : systems_) {
-        s->EndFrame();
-    }
+    EachSystem([&](EngineSystem& s) { s.EndFrame(); });
 }
 
 void Engine::ProcessDestroys() {
@@ -272,9 +260,7 @@ void Engine::ProcessDestroys() {
                 }
             }
             for (Node* n : order) {
-                for (EngineSystem* s : systems_) {
-                    s->OnNodeDestroyed(*n);
-                }
+                EachSystem([&](EngineSystem& s) { s.OnNodeDestroyed(*n); });
                 n->activeInHierarchy_ = false;
             }
             if (top->parent_) {

@@ -2,6 +2,7 @@
 // shown, and no control that takes a press and no line of text lies under the banner's
 // rectangle. A scene that has no room for it does not show the banner.
 
+#include "casino/GameManager.h"
 #include "economy/AdManager.h"
 #include "engine/Engine.h"
 #include "engine/Presentation.h"
@@ -121,6 +122,27 @@ TEST_F(BannerPlace, NoSceneHasAControlOrATextUnderTheBanner) {
         runtime().presentation().ui().LayoutAll();
         const Box b = banner->Get<RectTransform>()->canvasRect().Bounds();
         for (const std::string& what : Under(b)) {
+            ADD_FAILURE() << what;
+        }
+    }
+}
+
+// The casino's four tables open inside its scene, each with its own bottom row.
+TEST_F(BannerPlace, NoCasinoTableHasAControlOrATextUnderTheBanner) {
+    LoadScene("0");
+    ASSERT_TRUE(RunUntil([&] { return Scenes::Active().name == "Home"; }, 10));
+    for (int tile = 1; tile <= 4; ++tile) {
+        SCOPED_TRACE(fmt::format("table {}", tile));
+        LoadScene("Casino");
+        RunFor(0.5);
+        GameManager* hub = FindObject<GameManager>();
+        ASSERT_NE(hub, nullptr);
+        hub->SelectGame(tile - 1);
+        RunFor(1.0);
+        Node* banner = Banner();
+        ASSERT_NE(banner, nullptr);
+        runtime().presentation().ui().LayoutAll();
+        for (const std::string& what : Under(banner->Get<RectTransform>()->canvasRect().Bounds())) {
             ADD_FAILURE() << what;
         }
     }
