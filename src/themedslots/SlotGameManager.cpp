@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "engine/NumberFormat.h"
 #include "engine/Random.h"
+#include "engine/Saturating.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -197,7 +198,7 @@ void SlotGameManager::ActiveButtons() {
 
 Routine SlotGameManager::unlockpanelfalse() {
     co_await Seconds(4.0f);
-    const int k = levelno - 1;
+    const int k = SaturatingAdd(levelno, -1);
     if (k >= 0 && k < static_cast<int>(Unlocked.size()) && Unlocked[static_cast<size_t>(k)]) {
         Unlocked[static_cast<size_t>(k)]->SetActive(true);
     }
@@ -265,7 +266,7 @@ void SlotGameManager::unlocknewlevel() {
     if (LevelBar) {
         LevelBar->SetFillAmount(0);
     }
-    ++levelno;
+    levelno = SaturatingAdd(levelno, 1);
     saved::Set(saved::Level, levelno);
     if (leveltext) {
         leveltext->SetText("LEVEL " + std::to_string(levelno));

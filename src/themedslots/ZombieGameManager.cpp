@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "engine/NumberFormat.h"
 #include "engine/Random.h"
+#include "engine/Saturating.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
@@ -165,7 +166,7 @@ bool ZombieGameManager::Spin() {
         winamounttext->SetText("");
     }
     SetButtons(false);
-    saved::Set(saved::noofgames, saved::Get(saved::noofgames, 0) + 1);
+    saved::Set(saved::noofgames, SaturatingAdd(saved::Get(saved::noofgames, 0), 1));
     if (amount < 16000 && onetime == 0) {
         Show(RewardAdButton, true);
     }
@@ -247,7 +248,7 @@ void ZombieGameManager::LevelUp() {
     if (LevelBar) {
         LevelBar->SetFillAmount(0);
     }
-    ++levelno;
+    levelno = SaturatingAdd(levelno, 1);
     saved::Set(saved::Level, levelno);
     if (leveltext) {
         leveltext->SetText("LEVEL " + std::to_string(levelno));
