@@ -38,6 +38,9 @@ void AdManager::OnWake() {
     }
     Instance = this;
     node().Persist();
+    // The service's own rating component: the prompt reaches the player in whichever
+    // scene they are in, also one without a rating component of its own.
+    ownRateApp_ = node().Add<RateApp>();
     if (!network) {
         network = AdNetwork::Current();
     }
@@ -95,11 +98,16 @@ void AdManager::InitializeAds() {
 }
 
 void AdManager::FindRateApp() {
-    _rateApp = FindObject<RateApp>();
+    _rateApp = nullptr;
+    for (RateApp* r : FindObjects<RateApp>()) {
+        if (r != ownRateApp_) {
+            _rateApp = r;
+        }
+    }
     if (_rateApp) {
         Log::Info("RateApp found and assigned after scene change.");
     } else {
-        Log::Warn("RateApp not found in this scene.");
+        Log::Info("No RateApp in this scene; the service's own asks for the rating.");
     }
 }
 
@@ -145,9 +153,9 @@ void AdManager::OnFrame() {
 }
 
 void AdManager::LaunchRating() {
-    // A scene without a rating component skips the prompt; the count still advances.
-    if (_rateApp) {
-        _rateApp->StartLaunchReview();
+    // The dialog waits its turn behind other pop-ups and rounds in play (PopUpTurn).
+    if (RateApp* rate = _rateApp ? _rateApp : ownRateApp_) {
+        rate->StartLaunchReview();
     }
 }
 

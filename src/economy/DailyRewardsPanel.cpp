@@ -10,6 +10,7 @@
 #include "engine/Node.h"
 #include "engine/NumberFormat.h"
 #include "engine/render/Resources.h"
+#include "engine/ui/PopUpTurn.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/HouseStyle.h"
 #include "shell/SlowSpin.h"
@@ -76,6 +77,7 @@ void StripPanel(Node* canvas, DailyRewardSystem& daily, const std::vector<int32_
     house::CloseOnBack(p, claim);
     daily.DailyrewardPanel = p.root;
     p.root->SetActive(false);
+    p.root->Add<PopUpTurn>(); // one pop-up at a time
 }
 
 // Two pages: the first after the first claim ever (until closed), the second on the next
@@ -98,6 +100,7 @@ void Tutorial(Node* canvas, DailyRewardSystem& daily) {
     close->onClick.AddListener(d, [d] { d->tutorialOff(); });
     daily.TutorialPanel = &panel->node();
     panel->node().SetActive(false);
+    panel->node().Add<PopUpTurn>();
 }
 
 void WeeklyPanel(Node* canvas, DailyReward& weekly) {
@@ -131,6 +134,7 @@ void WeeklyPanel(Node* canvas, DailyReward& weekly) {
     house::CloseOnBack(p, ok);
     weekly.rewardpanel = p.root;
     p.root->SetActive(false);
+    p.root->Add<PopUpTurn>();
 }
 
 } // namespace
