@@ -3,9 +3,9 @@
 #include "economy/EconomyUi.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/NumberFormat.h"
 #include "engine/Scenes.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "shell/SavedKeys.h"
 
@@ -26,14 +26,11 @@ void ShopManager::OnStart() {
 }
 
 void ShopManager::OnFrame() {
-    if (Input::BackPressed()) {
-        lastsceneload();
-    }
     if (coinstext) {
-        coinstext->SetText(std::to_string(coins));
+        coinstext->SetText(FormatNumber(coins, "#,##0"));
     }
     if (Gemstext) {
-        Gemstext->SetText(std::to_string(gems));
+        Gemstext->SetText(FormatNumber(gems, "#,##0"));
     }
 }
 

@@ -9,7 +9,9 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/NumberFormat.h"
+#include "engine/Scenes.h"
 #include "engine/render/Resources.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/HouseStyle.h"
 
@@ -68,6 +70,9 @@ void BuildShop(Engine& engine, bool slotSide) {
     Node* canvas = economy_ui::ScreenCanvas(engine);
     Node* top = ui::Group(canvas, "Top", {0, 0}, {1280, 720});
     economy_ui::BackButton(top, [shop] { shop->lastsceneload(); });
+    // Escape does what the back button does.
+    manager->AddWith<ScreenKeys>(
+        [shop](ScreenKeys& k) { k.back = [shop] { shop->lastsceneload(); }; });
     economy_ui::TitleRibbon(top, "Coin Shop");
     shop->coinstext = economy_ui::WalletCard(top, "Gold", "coin", {-330, 306}, 250);
     shop->Gemstext = economy_ui::WalletCard(top, "Gems", "gem", {330, 306}, 200);

@@ -2,6 +2,7 @@
 // from both shops.
 
 #include "EconomyFixture.h"
+#include "engine/NumberFormat.h"
 
 namespace gild::test {
 namespace {
@@ -29,7 +30,7 @@ const PackCase kPacks[] = {
 
 TEST_F(CoinShop, EachPackAddsItsAmountToItsWalletAndTheScreenShowsIt) {
     Open("CoinShop");
-    EXPECT_EQ(TextAt("Canvas/Top/Gold/Amount"), "100000");
+    EXPECT_EQ(TextAt("Canvas/Top/Gold/Amount"), "100,000") << "grouped, as every wallet";
     EXPECT_EQ(TextAt("Canvas/Top/Gems/Amount"), "0");
     EXPECT_EQ(TextAt("Canvas/Top/Level/Amount"), "LEVEL 0");
     int gold = 100000;
@@ -40,8 +41,8 @@ TEST_F(CoinShop, EachPackAddsItsAmountToItsWalletAndTheScreenShowsIt) {
         balance += p.amount;
         EXPECT_EQ(Stored(p.wallet), balance) << p.button;
     }
-    EXPECT_EQ(TextAt("Canvas/Top/Gold/Amount"), std::to_string(gold));
-    EXPECT_EQ(TextAt("Canvas/Top/Gems/Amount"), std::to_string(gems));
+    EXPECT_EQ(TextAt("Canvas/Top/Gold/Amount"), FormatNumber(gold, "#,##0"));
+    EXPECT_EQ(TextAt("Canvas/Top/Gems/Amount"), FormatNumber(gems, "#,##0"));
 }
 
 TEST_F(CoinShop, ABigPackTwiceAddsTwiceAndAFullWalletStopsAtTheTop) {

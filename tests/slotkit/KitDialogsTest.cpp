@@ -204,10 +204,29 @@ TEST_F(KitDialogsTest, FreeSpinsWaitForAnOpenDialog) {
     ASSERT_TRUE(RunUntil([&] { return !game->gameResult.InFreeSpin() && !game->InResult; }, 200));
 }
 
+// The free-spin ribbon shows from the "Free Spins Won !" banner to the completion banner,
+// drawn over the machine (after it), not beneath.
+TEST_F(KitDialogsTest, TheFreeSpinRibbonShowsOverTheMachineDuringASeries) {
+    gild::Node* ribbon = At("Canvas/FreeSpinRibbon");
+    EXPECT_FALSE(ribbon->activeSelf());
+    EXPECT_GT(ribbon->SiblingIndex(), At("Canvas/Machine")->SiblingIndex());
+    screen->OnSplashShow(3);
+    EXPECT_TRUE(ribbon->activeInHierarchy());
+    EXPECT_TRUE(At("Canvas/FreeSpinBackground")->activeSelf());
+    RunFor(2.5);
+    EXPECT_TRUE(ribbon->activeInHierarchy()) << "stays for the series";
+    screen->OnSplashShow(4);
+    EXPECT_FALSE(ribbon->activeInHierarchy());
+    EXPECT_FALSE(At("Canvas/FreeSpinBackground")->activeSelf());
+}
+
 // The kit lobby asks whether to quit on Escape and closes the question on the next Escape.
 TEST_F(KitDialogsTest, TheLobbysQuitPromptClosesOnEscape) {
+    Click("Canvas/TopBar/Menu"); // the options are open as the slot screen is left
+    RunFor(0.3);
     LoadScene("Game_Lobby");
     RunFrames(3);
+    EXPECT_EQ(SceneSlotGame::uiState, 0) << "no dialog of the lobby is open";
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         Key("Escape");
