@@ -90,7 +90,7 @@ const SlotLobbyContent& SlotLobbyContent::Get() {
 SlotLobbyContent SlotLobbyContent::BuiltIn() {
     SlotLobbyContent c;
     c.machines = {{{"Lucky Sevens", "🍒", 4},
-                   {"Zombie Night", "🧟", 2},
+                   {"Zombie Slot", "🧟", 2},
                    {"Pharaoh's Gold", "🏺", 24},
                    {"Dragon Pearl", "🐉", 26}}};
     return c;
