@@ -4,8 +4,11 @@
 
 #include "economy/AdFixture.h"
 #include "economy/LoadScene.h"
+#include "engine/RoundInPlay.h"
 #include "engine/Scenes.h"
 #include "shell/SavedKeys.h"
+
+#include <optional>
 
 namespace gild::test {
 namespace {
@@ -55,7 +58,7 @@ TEST_F(AdManagerTest, InterstitialGateOfFortySeconds) {
 TEST_F(AdManagerTest, InterstitialNotReadyStartsALoadAndOpensTheGateTenSecondsLater) {
     StartRun();
     ASSERT_TRUE(net.Fail(F::Interstitial, {3, "No fill."}));
-    EXPECT_EQ(Logged("Interstitial ad failed to load an ad with error : code 3: No fill.",
+    EXPECT_EQ(Logged("Interstitial ad failed to load an ad with error: code 3: No fill.",
                      LogLevel::Error),
               1);
     EXPECT_EQ(net.Open(F::Interstitial), 0) << "a failed load is not retried by itself";
@@ -77,7 +80,7 @@ TEST_F(AdManagerTest, InterstitialThatFailsToOpenLoadsTheNextOnce) {
     ads->ShowInterstitialAd();
     ad->FailToOpen();
     EXPECT_EQ(
-        Logged("Interstitial ad failed to open full screen content with error : ", LogLevel::Error),
+        Logged("Interstitial ad failed to open full screen content with error: ", LogLevel::Error),
         1);
     EXPECT_TRUE(ad->destroyed);
     EXPECT_EQ(net.Open(F::Interstitial), 1);
@@ -223,6 +226,28 @@ TEST_F(AdManagerTest, AppOpenAdExpiresAfterFourHoursAndFailedLoadsRetryEveryTenS
     ASSERT_TRUE(net.Fail(F::AppOpen));
     Skip(10.25);
     EXPECT_EQ(net.Open(F::AppOpen), 1) << "and again, without limit";
+}
+
+// --- rating prompt ---------------------------------------------------------------------
+
+// The prompt, due 50 s into the first run, reaches the player in a scene without a rating
+// component of its own, and waits while a round is in play.
+TEST_F(AdManagerTest, TheRatingPromptReachesAnySceneAndWaitsForTheRound) {
+    StartRun();
+    LoadScene("Casino"); // no rating component here
+    RunFrames(2);
+    auto shown = [&] {
+        Node* n = FindByName("Rating/Dialog");
+        return n && n->activeInHierarchy();
+    };
+    std::optional<RoundInPlay> round;
+    round.emplace();
+    Skip(52);
+    EXPECT_EQ(saved::Get(saved::ratingshow, 0), 1) << "the prompt came due";
+    EXPECT_FALSE(shown()) << "not during a round";
+    round.reset();
+    RunFrames(3);
+    EXPECT_TRUE(shown()) << "once the round is settled, in this scene";
 }
 
 // --- banner ----------------------------------------------------------------------------
