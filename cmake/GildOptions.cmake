@@ -16,6 +16,9 @@ if(GILD_WERROR)
     target_compile_options(gild_options INTERFACE -Werror)
 endif()
 if(GILD_SANITIZE)
+    # Optimised a little (-O1, as the sanitizers advise): the suite runs about 2.5 times
+    # faster than at -O0 with every check in place; debug info stays for the reports.
+    target_compile_options(gild_options INTERFACE -O1)
     target_compile_options(gild_options INTERFACE -fsanitize=address,undefined
                                                   -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(gild_options INTERFACE -fsanitize=address,undefined)
