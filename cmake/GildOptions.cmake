@@ -4,9 +4,10 @@
 add_library(gild_options INTERFACE)
 target_compile_options(gild_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
                                               -Wnon-virtual-dtor -Wno-missing-field-initializers)
-# GCC 12 reports false -Wrestrict warnings inside std::string at -O2 and above.
+# GCC 12 reports false -Wrestrict and -Wstringop-overflow warnings inside std::string at
+# -O2 and above (a Release build with warnings as errors stopped on them).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(gild_options INTERFACE -Wno-restrict)
+    target_compile_options(gild_options INTERFACE -Wno-restrict -Wno-stringop-overflow)
 endif()
 # No source or build folder is recorded in a binary (assertion messages, debug info):
 # an installed game holds no path of the machine it was built on.
