@@ -4,10 +4,9 @@
 add_library(gild_options INTERFACE)
 target_compile_options(gild_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
                                               -Wnon-virtual-dtor -Wno-missing-field-initializers)
-# GCC 12 reports false -Wrestrict and -Wstringop-overflow warnings inside std::string at
-# -O2 and above (a Release build with warnings as errors stopped on them).
+# GCC 12 reports false -Wrestrict warnings inside std::string at -O2 and above.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(gild_options INTERFACE -Wno-restrict -Wno-stringop-overflow)
+    target_compile_options(gild_options INTERFACE -Wno-restrict)
 endif()
 # No source or build folder is recorded in a binary (assertion messages, debug info):
 # an installed game holds no path of the machine it was built on.
@@ -41,26 +40,6 @@ if(GILD_FUZZ)
     target_link_options(gild_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Headers nearly every file reads are compiled once per target (GILD_PCH, on by default):
-# the build's largest cost is reading them again in each file.
-option(GILD_PCH "Precompile the headers every file reads" ON)
-set(GILD_COMMON_HEADERS <algorithm> <functional> <memory> <string> <string_view> <vector>
-                        <fmt/format.h>)
-
 function(gild_target_defaults target)
     target_link_libraries(${target} PRIVATE gild_options)
-    if(GILD_PCH)
-        get_target_property(type ${target} TYPE)
-        if(NOT type STREQUAL "INTERFACE_LIBRARY")
-            target_precompile_headers(${target} PRIVATE ${GILD_COMMON_HEADERS})
-        endif()
-    endif()
-endfunction()
-
-# Test programs also read GoogleTest and GoogleMock in every file.
-function(gild_test_defaults target)
-    gild_target_defaults(${target})
-    if(GILD_PCH)
-        target_precompile_headers(${target} PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
-    endif()
 endfunction()
