@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/WorldPass.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/UiSystem.h"
 
 #include <SDL.h>
@@ -45,9 +46,12 @@ Presentation::Presentation(Engine& engine, const RendererDef& def) : engine_(eng
         const auto hits = world->OverlapPoint({p.x, p.y});
         return hits.empty() ? nullptr : &hits.front()->node();
     });
+    navigation_ = std::make_unique<Navigation>(engine);
     frameEnd_ = std::make_unique<FontHousekeeping>(*renderer_);
     engine.AddSystem(input_.get());
     engine.AddSystem(ui_.get());
+    // The keys, after the pointer and before every OnFrame.
+    engine.AddSystem(navigation_.get());
     engine.AddSystem(renderer_.get());
     engine.AddSystem(frameEnd_.get());
     // Sound is mixed last, for exactly the real time the frame took.
@@ -59,10 +63,12 @@ Presentation::~Presentation() {
     engine_.RemoveSystem(audio_.get());
     engine_.RemoveSystem(frameEnd_.get());
     engine_.RemoveSystem(renderer_.get());
+    engine_.RemoveSystem(navigation_.get());
     engine_.RemoveSystem(ui_.get());
     engine_.RemoveSystem(input_.get());
     audio_.reset();
     gui_.reset();
+    navigation_.reset();
     ui_.reset();
     world_.reset();
     input_.reset();

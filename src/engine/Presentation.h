@@ -12,6 +12,7 @@ namespace gild {
 class Engine;
 class Input;
 class UiSystem;
+class Navigation;
 class WorldPass;
 class GuiPass;
 class AudioSystem;
@@ -26,6 +27,7 @@ public:
     Renderer& renderer() { return *renderer_; }
     Input& input() { return *input_; }
     UiSystem& ui() { return *ui_; }
+    Navigation& navigation() { return *navigation_; }
     AudioSystem& audio() { return *audio_; }
 
 private:
@@ -34,6 +36,7 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<WorldPass> world_;
     std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<Navigation> navigation_;
     std::unique_ptr<GuiPass> gui_;
     std::unique_ptr<EngineSystem> frameEnd_;
     std::unique_ptr<AudioSystem> audio_;

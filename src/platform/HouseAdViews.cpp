@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RoundInPlay.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/render/Resources.h"
@@ -305,6 +306,10 @@ private:
         std::weak_ptr<char> life = life_;
         b->onClick.AddListener([this, life] {
             if (life.expired() || destroyed_) {
+                return;
+            }
+            // Leaving now would abandon a round half-way: its stake taken, no result.
+            if (RoundInPlay::Any()) {
                 return;
             }
             if (clicked)

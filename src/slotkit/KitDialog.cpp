@@ -3,10 +3,25 @@
 #include "engine/Behaviour.h"
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Navigation.h"
 #include "slotkit/SceneSlotGame.h"
+#include "slotkit/UIDoubleGame.h"
+#include "slotkit/UISGMessage.h"
+#include "slotkit/UISGOption.h"
+#include "slotkit/UISGPayTable.h"
+#include "slotkit/UISGShop.h"
+#include "slotkit/UISGSplash.h"
 #include "slotkit/VexaUtil.h"
 
 namespace Vexa {
+
+namespace {
+
+bool IsOpen(const gild::Behaviour* dialog) {
+    return dialog && dialog->node().activeInHierarchy();
+}
+
+} // namespace
 
 void KitDialogPop(gild::Behaviour& dialog, gild::Image* background) {
     if (background && dialog.isActiveAndEnabled()) {
@@ -26,7 +41,22 @@ void KitDialogShow(gild::Behaviour& dialog, gild::Image* background) {
 
 void KitDialogHide(gild::Behaviour& dialog) {
     dialog.node().SetActive(false);
-    SceneSlotGame::uiState = 0;
+    KitModalRecompute();
+}
+
+bool KitDialogOpen() {
+    return IsOpen(UISGMessage::instance) || IsOpen(UISGSplash::instance) ||
+           IsOpen(UISGShop::instance) || IsOpen(UISGOption::instance) ||
+           IsOpen(UISGPayTable::instance) || IsOpen(UIDoubleGame::instance);
+}
+
+void KitModalRecompute() {
+    SceneSlotGame::uiState = KitDialogOpen() ? 1 : 0;
+}
+
+void KitDialogLayer(gild::Behaviour& dialog, std::function<void()> close) {
+    dialog.node().AddWith<gild::BackLayer>(
+        [&close](gild::BackLayer& layer) { layer.close = std::move(close); });
 }
 
 } // namespace Vexa

@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/HouseStyle.h"
+#include "slotkit/KitDialog.h"
 #include "slotkit/UICard.h"
 #include "slotkit/UIDoubleGame.h"
 #include "slotkit/UISGMessage.h"
@@ -65,6 +66,8 @@ void BuildMessageBox(Node* canvas) {
     box->buttonOk->onClick.AddListener(box, [box] { box->OnButtonOk(); });
     box->buttonCancel->onClick.AddListener(box, [box] { box->OnButtonCancel(); });
     p.close->onClick.AddListener(box, [box] { box->OnButtonClose(); });
+    // Escape closes the box without a word to the listener.
+    KitDialogLayer(*box, [box] { box->Hide(); });
 }
 
 void BuildSplash(Node* canvas) {
@@ -124,6 +127,7 @@ void BuildShop(Node* canvas) {
                                     {250, -236}, {220, 68});
     buy->onClick.AddListener(shop, [shop] { shop->OnButtonBuy(); });
     p.close->onClick.AddListener(shop, [shop] { shop->Hide(); });
+    KitDialogLayer(*shop, [shop] { shop->Hide(); });
 }
 
 void BuildOptions(Node* canvas) {
@@ -152,6 +156,7 @@ void BuildOptions(Node* canvas) {
         option->Hide();
     });
     p.close->onClick.AddListener(option, [option] { option->Hide(); });
+    KitDialogLayer(*option, [option] { option->Hide(); });
 }
 
 namespace {
@@ -232,6 +237,7 @@ void BuildPayTable(Node* canvas, int rows) {
     next->onClick.AddListener(table, [table] { table->OnButtonNext(); });
     back->onClick.AddListener(table, [table] { table->OnButtonBackToGame(); });
     p.close->onClick.AddListener(table, [table] { table->Hide(); });
+    KitDialogLayer(*table, [table] { table->Hide(); });
 }
 
 namespace {
@@ -320,6 +326,8 @@ void BuildDoubleGame(Node* canvas) {
     Button* take =
         house::WideButton(d, "Take", house::ButtonKind::Gold, "Take", {0, -250}, {240, 72});
     take->onClick.AddListener(game, [game] { game->OnButtonTake(); });
+    // Leaving the double-up takes the amount at stake (while a card turns, it decides).
+    KitDialogLayer(*game, [game] { game->OnButtonTake(); });
     game->Buttons.push_back(take);
 
     auto* animator = root->Add<Animator>();

@@ -7,6 +7,7 @@
 #include "engine/render/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -96,6 +97,10 @@ void BuildSlotScreen(Engine& engine, const std::string& machineFile, const std::
     // that closes a dialog does not also open the quit prompt).
     Node* controller = engine.CreateNode("SlotScreen");
     auto* screen = controller->Add<SceneSlotGame>();
+    controller->AddWith<ScreenKeys>([screen](ScreenKeys& keys) {
+        keys.back = [screen] { screen->OnBack(); };
+        keys.mainAction = [screen] { screen->OnMainAction(); };
+    });
     Node* canvas = BuildKitBase(engine, "bg_casino");
 
     Node* freeSpin = ui::Fill(canvas, "FreeSpinBackground");
@@ -205,6 +210,8 @@ void BuildKitIntro(Engine& engine) {
 void BuildKitLobby(Engine& engine) {
     Node* controller = engine.CreateNode("Lobby");
     auto* lobby = controller->Add<SceneLobby>();
+    controller->AddWith<ScreenKeys>(
+        [lobby](ScreenKeys& keys) { keys.back = [lobby] { lobby->OnBack(); }; });
     Node* canvas = BuildKitBase(engine, "bg_casino");
 
     Image* top = ui::Image(canvas, "TopBar", house::UiArt("panel"), {0, 322}, {1290, 92}, true);

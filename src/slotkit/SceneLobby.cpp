@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
-#include "engine/input/Input.h"
 #include "platform/Prefs.h"
 #include "slotkit/UISGMessage.h"
 #include "slotkit/UISGOption.h"
@@ -21,11 +20,9 @@ void SceneLobby::OnStart() {
     VexaSetting::Gold.AddUIText(textGold);
 }
 
-void SceneLobby::OnFrame() {
-    if (gild::Input::BackPressed()) {
-        UISGMessage::Show("Quit", "Do you want to quit this program ?", MsgType::OkCancel,
-                          [this](int32_t v) { MessageQuitResult(v); });
-    }
+void SceneLobby::OnBack() {
+    UISGMessage::Show("Quit", "Do you want to quit this program ?", MsgType::OkCancel,
+                      [this](int32_t v) { MessageQuitResult(v); });
 }
 
 void SceneLobby::MessageQuitResult(int32_t value) {

@@ -1,7 +1,8 @@
 #pragma once
 // SceneLobby: the kit's lobby: the kit balance and the machines. When it starts, the
 // stored "qz_slot_coins" (default 0, written by nothing in the game) is added to the kit
-// balance again; the shop button adds 100 kit credit; Escape asks whether to quit.
+// balance again; the shop button adds 100 kit credit; Escape asks whether to quit, and closes the
+// question again.
 
 #include "engine/Behaviour.h"
 
@@ -18,7 +19,8 @@ public:
     gild::Text* textGold = nullptr;
 
     void OnStart() override;
-    void OnFrame() override;
+    /// Escape with no dialog open: the quit prompt (Escape again closes it).
+    void OnBack();
 
     void MessageQuitResult(int32_t value);
     void OnButtonShop();

@@ -6,10 +6,10 @@
 #include "engine/NumberFormat.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "slotkit/KitDialog.h"
 #include "slotkit/SlotGame.h"
 #include "slotkit/UIDoubleGame.h"
 #include "slotkit/UISGMessage.h"
@@ -39,7 +39,7 @@ void SceneSlotGame::OnDestroy() {
 }
 
 void SceneSlotGame::OnStart() {
-    uiState = 0; // a dialog left open when an earlier scene ended must not block the prompt
+    KitModalRecompute(); // a dialog left open when an earlier scene ended must not block it
     VexaSetting::Gold.AddUIText(textGold);
     Win = VexaNumber(VexaNumber::IncType::VALUE, "#,##0.00", 0, 10000000000.0, 0);
     Win.AddUIText(textTotalWin);
@@ -66,11 +66,21 @@ bool SceneSlotGame::FreeSpinRunning() const {
     return Slot && Slot->gameResult.InFreeSpin();
 }
 
-void SceneSlotGame::OnFrame() {
-    if (uiState == 0 && gild::Input::BackPressed()) {
-        UISGMessage::Show("Quit", "Do you want to quit this program ?", MsgType::OkCancel,
-                          [this](int32_t v) { MessageQuitResult(v); });
+void SceneSlotGame::OnBack() {
+    if (uiState != 0 || round_) {
+        return; // a banner is up, or the round must end first
     }
+    UISGMessage::Show("Quit", "Do you want to quit this program ?", MsgType::OkCancel,
+                      [this](int32_t v) { MessageQuitResult(v); });
+}
+
+void SceneSlotGame::OnMainAction() {
+    if (uiState == 0 && btnSpin && btnSpin->interactable && btnSpin->node().activeInHierarchy()) {
+        OnButtonSpin();
+    }
+}
+
+void SceneSlotGame::OnFrame() {
     Win.Advance();
     if (!Slot) {
         return;
@@ -100,6 +110,9 @@ void SceneSlotGame::OnButtonSpin() {
         return;
     }
     stake_ = goldBefore - Slot->Gold;
+    if (!round_) {
+        round_.emplace();
+    }
     ButtonEnable(false);
     if (btnDouble) {
         btnDouble->node().SetActive(false);
@@ -234,6 +247,7 @@ void SceneSlotGame::OnSplashEnd() {
         ButtonEnable(false);
         return;
     }
+    round_.reset(); // the spin and its series are paid and shown
     if (textInfo) {
         textInfo->SetText("");
     }

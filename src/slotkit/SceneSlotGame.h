@@ -7,18 +7,24 @@
 // for an interstitial on every fourth winning spin and when the max-line, options and pay
 // table buttons are pressed.
 //
-// Class-wide values shared with the dialogs: `instance`, the modal flag `uiState` (1 while
-// a kit dialog is up; cleared when a slot screen starts, so a dialog left open by an
-// earlier scene cannot block the quit prompt) and the total-win display `Win`.
+// Class-wide values shared with the dialogs: `instance`, the modal flag `uiState` (1 exactly
+// while a kit dialog is open, see KitDialog.h; read again from the open dialogs when a
+// slot screen starts, so a dialog left open by an earlier scene cannot block the quit
+// prompt) and the total-win display `Win`.
+//
+// Keys: Escape asks whether to quit (only with no dialog open and no round in play; an
+// open dialog takes the press itself), Space and Enter spin.
 //
 // Texts: balance "#,##0" (the kit balance), bet and total bet "#0.00", total win
 // "#,##0.00", lines in decimal; the information line "Win 3 Lines " after a winning spin,
 // "Free Spin 2 of 10" during a series.
 
 #include "engine/Behaviour.h"
+#include "engine/RoundInPlay.h"
 #include "slotkit/VexaNumber.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace gild {
@@ -90,6 +96,11 @@ public:
     /// Credit bought in the kit's shop: the machine's balance grows with the kit balance.
     void OnCreditBought(float amount);
 
+    /// Escape with no dialog open: the quit prompt, refused while a round is in play.
+    void OnBack();
+    /// Space / Enter: Spin, when the Spin button would take a press.
+    void OnMainAction();
+
     void UpdateUI();
     /// Menu, pay table, max line, lines, bet and spin on or off (buy and double untouched).
     void ButtonEnable(bool on);
@@ -101,6 +112,9 @@ private:
     void ShowFreeSpinInfo();
     bool FreeSpinRunning() const;
     float stake_ = 0.0f; // taken by the running spin
+    // Held from a paid spin's stake until its presentation (and any free-spin series it
+    // started) has ended.
+    std::optional<gild::RoundInPlay> round_;
 };
 
 } // namespace Vexa

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "slotkit/KitDialog.h"
 #include "slotkit/SceneSlotGame.h"
 #include "slotkit/UICard.h"
 #include "slotkit/VexaAudioManager.h"
@@ -42,6 +43,7 @@ void UIDoubleGame::Show(float coin) {
     g->InShowResult = false;
     g->SelectCount = 0;
     SceneSlotGame::uiState = 1;
+    g->round_.emplace();
     g->Deck.resize(52);
     std::iota(g->Deck.begin(), g->Deck.end(), 0);
     for (size_t i = g->Deck.size(); i > 1; --i) {
@@ -143,9 +145,7 @@ void UIDoubleGame::OnButtonTake() {
     }
     SetInput(false);
     InShowResult = true;
-    if (SceneSlotGame::instance) {
-        SceneSlotGame::instance->OnDoubleGameEnd(CoinWins - CoinStart);
-    }
+    Settle(CoinWins - CoinStart);
     PlayHide();
 }
 
@@ -180,10 +180,15 @@ void UIDoubleGame::ShowResult(bool success, int multiplier) {
     EndGame(-CoinStart);
 }
 
-void UIDoubleGame::EndGame(float delta) {
+void UIDoubleGame::Settle(float delta) {
     if (SceneSlotGame::instance) {
         SceneSlotGame::instance->OnDoubleGameEnd(delta);
     }
+    round_.reset();
+}
+
+void UIDoubleGame::EndGame(float delta) {
+    Settle(delta);
     RefreshTexts();
     CallLater(&UIDoubleGame::PlayHide, 1.5f);
 }
@@ -227,7 +232,8 @@ void UIDoubleGame::CardMoveAnimationEnd() {
 
 void UIDoubleGame::Hide() {
     node().SetActive(false);
-    SceneSlotGame::uiState = 0;
+    round_.reset();
+    KitModalRecompute();
 }
 
 } // namespace Vexa

@@ -13,9 +13,11 @@
 // ends by calling Hide) and "Normal" (at rest).
 
 #include "engine/Behaviour.h"
+#include "engine/RoundInPlay.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace gild {
@@ -78,6 +80,8 @@ private:
     void SetInput(bool on);
     int32_t NextCard();
     void PlayHide();
+    void Settle(float delta);
+    std::optional<gild::RoundInPlay> round_; // from Show until the change is reported
 };
 
 } // namespace Vexa

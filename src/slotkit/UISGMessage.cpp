@@ -1,8 +1,6 @@
 #include "slotkit/UISGMessage.h"
 
 #include "engine/Node.h"
-#include "engine/Time.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "slotkit/KitDialog.h"
@@ -23,13 +21,6 @@ void UISGMessage::OnDestroy() {
     }
 }
 
-void UISGMessage::OnFrame() {
-    // The press that opened the box (the quit prompt) does not close it again.
-    if (!closing_ && gild::Input::BackPressed() && gild::Time::Frame() != shownFrame_) {
-        Hide();
-    }
-}
-
 void UISGMessage::Show(const std::string& title, const std::string& info, MsgType type,
                        IntEvent::Listener listener) {
     UISGMessage* box = instance;
@@ -38,7 +29,6 @@ void UISGMessage::Show(const std::string& title, const std::string& info, MsgTyp
     }
     box->CancelCalls();
     box->closing_ = false;
-    box->shownFrame_ = gild::Time::Frame();
     KitDialogShow(*box, nullptr);
     if (box->Title) {
         box->Title->SetText(title);

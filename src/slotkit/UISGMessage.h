@@ -36,7 +36,6 @@ public:
     IntEvent ButtonCallback;
 
     void OnWake() override;
-    void OnFrame() override;
     void OnDestroy() override;
 
     /// Shows the box (nothing without a message box in the scene).
@@ -52,7 +51,6 @@ public:
 private:
     void Close();
     bool closing_ = false;
-    uint64_t shownFrame_ = 0;
 };
 
 } // namespace Vexa

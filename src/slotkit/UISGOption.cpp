@@ -3,7 +3,6 @@
 #include "economy/AdManager.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Toggle.h"
 #include "slotkit/KitDialog.h"
 #include "slotkit/VexaAudioManager.h"
@@ -30,12 +29,6 @@ void UISGOption::OnEnable() {
     }
     if (uiSoundToggle) {
         uiSoundToggle->SetIsOn(VexaSetting::SoundVolume == 0, false);
-    }
-}
-
-void UISGOption::OnFrame() {
-    if (gild::Input::BackPressed()) {
-        Hide();
     }
 }
 

@@ -21,7 +21,6 @@ public:
 
     void OnWake() override;
     void OnEnable() override;
-    void OnFrame() override;
     void OnDestroy() override;
 
     static void Show();

@@ -2,7 +2,6 @@
 
 #include "engine/Node.h"
 #include "engine/NumberFormat.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -56,12 +55,6 @@ void UISGPayTable::OnWake() {
 void UISGPayTable::OnDestroy() {
     if (instance == this) {
         instance = nullptr;
-    }
-}
-
-void UISGPayTable::OnFrame() {
-    if (gild::Input::BackPressed()) {
-        Hide();
     }
 }
 

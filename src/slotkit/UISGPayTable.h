@@ -31,7 +31,6 @@ public:
     float linePageHeight = 480.0f;   ///< visible height of the line list
 
     void OnWake() override;
-    void OnFrame() override;
     void OnDestroy() override;
 
     static void Show(SlotGame* game);

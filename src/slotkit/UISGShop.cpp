@@ -2,7 +2,6 @@
 
 #include "engine/Node.h"
 #include "engine/NumberFormat.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "slotkit/KitDialog.h"
@@ -53,12 +52,6 @@ void UISGShop::OnWake() {
 void UISGShop::OnDestroy() {
     if (instance == this) {
         instance = nullptr;
-    }
-}
-
-void UISGShop::OnFrame() {
-    if (gild::Input::BackPressed()) {
-        Hide();
     }
 }
 

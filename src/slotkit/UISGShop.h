@@ -37,7 +37,6 @@ public:
     int32_t Selected = -1;
 
     void OnWake() override;
-    void OnFrame() override;
     void OnDestroy() override;
 
     static void Show();

@@ -79,7 +79,7 @@ void UISGSplash::Hide() {
     if (SceneSlotGame::instance) {
         SceneSlotGame::instance->OnSplashHide(Type);
     }
-    SceneSlotGame::uiState = 0;
+    KitModalRecompute(); // a dialog opened under the banner keeps the flag up
 }
 
 } // namespace Vexa

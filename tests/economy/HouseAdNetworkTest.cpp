@@ -6,6 +6,7 @@
 #include "platform/HouseAdNetwork.h"
 
 #include "engine/Engine.h"
+#include "engine/RoundInPlay.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/render/ScreenShake.h"
@@ -157,6 +158,25 @@ TEST_F(HouseAdNetworkTest, APromotionOpensTheAreaItShows) {
     banner->Destroy();
     RunFrames(1);
     EXPECT_FALSE(Active("HouseBanners/Banner"));
+}
+
+TEST_F(HouseAdNetworkTest, ABannerTapOpensNothingWhileARoundIsInPlay) {
+    HouseAdNetwork net(Def(1, 0));
+    auto banner = net.CreateBanner("unit", AdPlace::Bottom);
+    banner->Load();
+    RunFor(0.6);
+    ASSERT_TRUE(Active("HouseBanners/Banner"));
+    const int before = Scenes::Active().index;
+    {
+        RoundInPlay roll;
+        Click("HouseBanners/Banner");
+        RunFrames(3);
+        EXPECT_EQ(Scenes::Active().index, before) << "the round would be left half-way";
+    }
+    Click("HouseBanners/Banner");
+    RunFrames(3);
+    EXPECT_EQ(Scenes::Active().index, 7) << "with the round over the banner opens its area";
+    banner->Destroy();
 }
 
 TEST_F(HouseAdNetworkTest, VibrationShakesThePictureForItsTimeThenRests) {

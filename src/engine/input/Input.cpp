@@ -79,6 +79,12 @@ void Input::SetTextEntry(bool on) {
     }
 }
 
+void Input::ConsumeKey(std::string_view name) {
+    if (auto it = down_.find(name); it != down_.end()) {
+        down_.erase(it);
+    }
+}
+
 void Input::Apply(const Event& e) {
     switch (e.kind) {
     case Event::Pointer:

@@ -60,6 +60,11 @@ public:
 
     /// Starts or stops the platform's text entry (an input field has focus).
     void SetTextEntry(bool on);
+    /// An input field has the keyboard.
+    bool textEntry() const { return textEntry_; }
+    /// Marks this frame's press of `name` as used: GetKeyDown(name) reads false for the rest
+    /// of the frame (GetKey still reads it held), so one press never acts twice.
+    void ConsumeKey(std::string_view name);
 
 private:
     struct Event {

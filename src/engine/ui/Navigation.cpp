@@ -1,0 +1,129 @@
+#include "engine/ui/Navigation.h"
+
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace gild {
+namespace {
+
+Navigation* gCurrent = nullptr;
+// Enabled in the order they opened (main thread only).
+std::vector<BackLayer*> gLayers;
+std::vector<ScreenKeys*> gScreens;
+
+template <class T>
+void Remove(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+template <class T>
+void MoveToTop(std::vector<T*>& list, T* item) {
+    Remove(list, item);
+    list.push_back(item);
+}
+
+// Runs `action` when it is set; true when something took the key.
+bool Take(const std::function<void()>& action, bool swallow) {
+    if (action) {
+        // A copy: the action may close the layer and so destroy what holds it.
+        const std::function<void()> run = action;
+        run();
+        return true;
+    }
+    return swallow;
+}
+
+} // namespace
+
+void ScreenKeys::OnEnable() {
+    MoveToTop(gScreens, this);
+}
+void ScreenKeys::OnDisable() {
+    Remove(gScreens, this);
+}
+
+void BackLayer::OnEnable() {
+    MoveToTop(gLayers, this);
+}
+void BackLayer::OnDisable() {
+    Remove(gLayers, this);
+}
+
+Navigation::Navigation(Engine& engine) : engine_(engine) {
+    gCurrent = this;
+}
+
+Navigation::~Navigation() {
+    if (gCurrent == this) {
+        gCurrent = nullptr;
+    }
+}
+
+Navigation* Navigation::Current() {
+    return gCurrent;
+}
+
+const std::vector<BackLayer*>& Navigation::OpenLayers() {
+    return gLayers;
+}
+
+BackLayer* Navigation::TopLayer() {
+    return gLayers.empty() ? nullptr : gLayers.back();
+}
+
+bool Navigation::ModalOpen() {
+    return std::any_of(gLayers.begin(), gLayers.end(), [](BackLayer* l) { return l->modal; });
+}
+
+ScreenKeys* Navigation::Screen() {
+    return gScreens.empty() ? nullptr : gScreens.back();
+}
+
+bool Navigation::Back() {
+    // The topmost layer that answers; a modal one without an answer swallows the key.
+    for (auto it = gLayers.rbegin(); it != gLayers.rend(); ++it) {
+        BackLayer* layer = *it;
+        if (layer->close || layer->modal) {
+            return Take(layer->close, true);
+        }
+    }
+    ScreenKeys* screen = Screen();
+    return screen && Take(screen->back, false);
+}
+
+bool Navigation::MainAction() {
+    for (auto it = gLayers.rbegin(); it != gLayers.rend(); ++it) {
+        BackLayer* layer = *it;
+        if (layer->mainAction || layer->modal) {
+            return Take(layer->mainAction, true);
+        }
+    }
+    ScreenKeys* screen = Screen();
+    return screen && Take(screen->mainAction, false);
+}
+
+void Navigation::DispatchPointer() {
+    Input* input = Input::Current();
+    if (!input) {
+        return;
+    }
+    if (Input::GetKeyDown(kBackKey) && Back()) {
+        input->ConsumeKey(kBackKey);
+    }
+    if (input->textEntry()) {
+        return;
+    }
+    for (std::string_view key : kMainKeys) {
+        if (Input::GetKeyDown(key)) {
+            if (MainAction()) {
+                for (std::string_view k : kMainKeys) {
+                    input->ConsumeKey(k);
+                }
+            }
+            break;
+        }
+    }
+}
+
+} // namespace gild
