@@ -7,9 +7,11 @@
 #include "engine/Engine.h"
 #include "engine/Presentation.h"
 #include "engine/input/Input.h"
+#include "engine/input/VirtualPad.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -35,6 +37,42 @@ Step Frames(int n) {
     Step s;
     s.frames = n;
     return s;
+}
+
+// The script's gamepad: a virtual controller on a node that outlives scene switches, so
+// it is plugged in until the script pulls it out or the game ends. A press holds the
+// button for two frames, then lets go.
+class ScriptPad : public Behaviour {
+public:
+    std::unique_ptr<VirtualPad> pad;
+    SDL_GameControllerButton held = SDL_CONTROLLER_BUTTON_INVALID;
+    int framesToRelease = 0;
+
+    void OnFrame() override {
+        if (held != SDL_CONTROLLER_BUTTON_INVALID && --framesToRelease <= 0) {
+            pad->SetButton(held, false);
+            held = SDL_CONTROLLER_BUTTON_INVALID;
+        }
+    }
+};
+
+ScriptPad* FindScriptPad(Engine& engine) {
+    for (Node* r : engine.Roots()) {
+        if (auto* p = r->Get<ScriptPad>()) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+std::string PadCheck(const Args& a) {
+    if (a[0] == "connect" || a[0] == "disconnect" ||
+        VirtualPad::ButtonNamed(a[0]) != SDL_CONTROLLER_BUTTON_INVALID) {
+        return {};
+    }
+    return "pad takes connect, disconnect or a button (a, b, x, y, start, back, up, down, left, "
+           "right, lb, rb), not '" +
+           a[0] + "'";
 }
 
 bool ParseFloat(const std::string& s, float& out) {
@@ -255,6 +293,58 @@ void AddPlayCommands(ScriptRunner& runner, Engine& engine, Presentation& present
         Node* button = engine.CreateNode("LoadSceneButton");
         button->Add<LoadScene>()->LoadNewScene(scene);
         return Frames(1);
+    });
+    runner.Add(
+        "pad", 1, 1,
+        [&engine, &input](const Args& a) {
+            ScriptPad* sp = FindScriptPad(engine);
+            if (a[0] == "connect") {
+                if (sp) {
+                    return Fail("pad connect: a pad is connected already");
+                }
+                if (!input.EnableGamepads()) {
+                    return Fail("pad connect: the game cannot read gamepads");
+                }
+                Node* n = engine.CreateNode("ScriptPad");
+                n->Persist();
+                sp = n->Add<ScriptPad>();
+                sp->pad = std::make_unique<VirtualPad>();
+                if (!sp->pad->attached()) {
+                    const std::string why = sp->pad->error();
+                    n->Destroy();
+                    return Fail("pad connect: " + why);
+                }
+                return Frames(3);
+            }
+            if (!sp) {
+                return Fail("pad " + a[0] + ": no pad connected (pad connect)");
+            }
+            if (a[0] == "disconnect") {
+                sp->node().Destroy();
+                return Frames(3);
+            }
+            sp->held = VirtualPad::ButtonNamed(a[0]);
+            sp->framesToRelease = 2;
+            sp->pad->SetButton(sp->held, true);
+            return Frames(5);
+        },
+        PadCheck);
+    runner.Add("expect-focus", 1, 1, [&engine](const Args& a) {
+        FocusRing* ring = FocusRing::Current();
+        Node* focused = ring ? ring->focused() : nullptr;
+        if (a[0] == "none") {
+            return focused ? Fail("expect-focus: wanted no ring, found it on " + focused->Path())
+                           : Frames(0);
+        }
+        Node* n = NodeAtPath(engine, a[0]);
+        if (!n) {
+            return Fail("expect-focus " + a[0] + ": no such node");
+        }
+        if (focused != n) {
+            return Fail("expect-focus " + a[0] + ": the ring is on " +
+                        (focused ? focused->Path() : std::string("nothing")));
+        }
+        return Frames(0);
     });
     runner.Add("shot", 1, 1, [&presentation](const Args& a) {
         presentation.renderer().RequestScreenshot(a[0]);

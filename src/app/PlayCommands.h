@@ -1,6 +1,6 @@
 #pragma once
 // The script commands that play the game through its screen: click, tap, drag, key,
-// type, expect-text, expect-active and shot.
+// type, pad, expect-text, expect-active, expect-focus and shot.
 //
 //   click PATH             press and release at the centre of the node at PATH
 //                          ("Canvas/Menu/CasinoButton"); fails when it is hidden
@@ -12,6 +12,10 @@
 //   type TEXT              type text into the focused input field
 //   expect-text PATH TEXT  the node's Text (or TextMesh) shows TEXT (tags stripped)
 //   expect-active PATH true|false
+//   pad connect|disconnect plug a virtual game controller in, or pull it out
+//   pad BUTTON             press and release a pad button: a, b, x, y, start, back,
+//                          up, down, left, right (the D-pad), lb, rb
+//   expect-focus PATH|none the focus ring marks the node at PATH (or nothing)
 //   shot FILE.png          write the next frame, as the player sees it
 
 #include "app/Script.h"

@@ -6,7 +6,10 @@
 //   Saturday 100000, Sunday 150000
 //
 // Each weekday has a flag ("Mon" .. "Sun", 1 = granted). A grant sets today's flag and
-// clears the other six, so a day skipped never blocks the same weekday a week later.
+// clears the other six, and stores its date ("WeeklyRewardDate"). A day is due when its
+// calendar date lies after the last grant's: each date pays once, a clock moved back
+// (a day, a week) pays nothing until it passes the last grant again, and a weekday a week
+// later pays again. A save without the date is decided by today's flag alone.
 // Whether or not anything is granted, the gold (10000000 when nothing is stored) plus
 // `rewardcoins` is stored and `rewardtext` reads `rewardcoins` + " COINS". The weekday is
 // the local date of the game's clock (GameClock). `claimbutton` only closes the panel.
@@ -44,6 +47,8 @@ public:
 
     /// Today's weekday, 0 = Monday .. 6 = Sunday, by the game's clock.
     static int Today();
+    /// True when today's gold has not been granted yet (see above).
+    static bool TodayIsDue();
 };
 
 } // namespace gild

@@ -57,6 +57,7 @@ void TownManager::OnStart() {
             Show(&coinsPerSecondTexts[i]->node(), true);
         }
     }
+    earningUpTo_ = whichpanel;
     ComputeAwayCoins();
     for (int i = 0; i < whichpanel; ++i) {
         StartRoutine(Income(i));
@@ -64,14 +65,30 @@ void TownManager::OnStart() {
     ShowTotal(whichpanel - 1);
 }
 
+void TownManager::OnDestroy() {
+    // Leaving the town: every building's time until now has been paid (or was less than
+    // its next whole second), so the time away starts here.
+    for (int i = 0; i < earningUpTo_; ++i) {
+        Stamp(i);
+    }
+}
+
+void TownManager::Stamp(int index) {
+    lastCollectedTime[index] = static_cast<float>(Time::Now());
+    saved::Set(saved::LastCollectedTime, index, lastCollectedTime[index]);
+}
+
 void TownManager::ComputeAwayCoins() {
     if (whichpanel < 1) {
         return;
     }
     const float now = static_cast<float>(Time::Now());
+    // Until this run has stamped them, the readings are an earlier run's: their clock
+    // started with another process, so they say nothing about the time away.
+    const bool readingsOfThisRun = newSession != 0;
     for (int i = 0; i < whichpanel; ++i) {
         const float elapsed = now - lastCollectedTime[i];
-        if (elapsed > 0) {
+        if (readingsOfThisRun && elapsed > 0) {
             coinGeneratedWhileAway += std::min(elapsed, kMostSecondsAway) * coinGenerationRates[i];
         }
         if (newSession == 0) {
@@ -81,8 +98,7 @@ void TownManager::ComputeAwayCoins() {
                                          ? static_cast<float>(Random::Range(5000, 7000))
                                          : static_cast<float>(Random::Range(10000, 12000));
         }
-        lastCollectedTime[i] = now;
-        saved::Set(saved::LastCollectedTime, i, now);
+        Stamp(i);
     }
     if (coinGeneratedWhileAway > 0) {
         if (awayCoinsText) {
@@ -125,8 +141,8 @@ void TownManager::Purchase(int index) {
     Show(VFX[index], true);
     ShowWallet();
     saved::Set(saved::Panels, index + 1);
-    lastCollectedTime[index] = static_cast<float>(Time::Now());
-    saved::Set(saved::LastCollectedTime, index, lastCollectedTime[index]);
+    Stamp(index);
+    earningUpTo_ = std::max(earningUpTo_, index + 1);
     SetLabel(index);
     ShowTotal(index);
     void (TownManager::*const show[4])() = {&TownManager::ShowShop1, &TownManager::ShowShop2,
@@ -149,6 +165,7 @@ Routine TownManager::Income(int index) {
     for (;;) {
         co_await Seconds(1.0f);
         StoreCredit(static_cast<int64_t>(coinGenerationRates[index]));
+        Stamp(index); // this second is paid: it never counts as time away
         ShowWallet();
         SetLabel(index);
         StartRoutine(Blink(index));

@@ -13,17 +13,21 @@
 //
 // Away coins (one building or more): each built building adds its rate times the engine
 // clock since its last collection (at most 86400 s a building). On the first computation
-// of a run (`newSession` 0) building 0's step replaces the sum by a random 1000..1499 (one
-// building), 5000..6999 (two) or 10000..11999 (three or four); later buildings still add
-// theirs. Each building's collection time becomes now and is stored. A positive sum is
-// offered on `awayPanel`; `CollectAwayCoins` adds it (whole credit) to the wallet.
+// of a run (`newSession` 0) the sum is a random 1000..1499 (one building), 5000..6999 (two)
+// or 10000..11999 (three or four). Each building's collection time becomes now and is
+// stored. A positive sum is offered on `awayPanel`; `CollectAwayCoins` adds it (whole
+// credit) to the wallet.
 //
-// The engine clock counts from the start of the app, so readings stored in an earlier run
-// usually lie ahead of the clock and add nothing: the first visit of a run pays the random
-// amount, later visits pay the game time spent in other scenes.
+// "LastCollectedTime" + i is the engine clock (seconds since the app started) when
+// building i was last paid: at its purchase, at every second of income, at the away
+// computation and when the town closes. So no second is paid twice, and the time away is
+// the time since the player left. A reading stored in an earlier run comes from another
+// clock and adds nothing: until the run's first computation (`newSession` 0) every
+// reading is an earlier run's, and from then on every earning building's reading has been
+// stamped by this run.
 //
 // Income routine of building i: every 1 s, the rate (whole credit) is added to `c`, shown
-// and stored, and the "+n" label blinks (0.5 s shown, 0.5 s hidden).
+// and stored, the building stamped, and the "+n" label blinks (0.5 s shown, 0.5 s hidden).
 //
 // `Purchase(index)`: an index outside 0..3 does nothing; with `c` below the price panel 4
 // replaces the building's panel; otherwise the price is paid and stored, "Panels" =
@@ -76,6 +80,8 @@ public:
     static int newSession;
 
     void OnStart() override;
+    /// Leaving the town stamps every earning building with the clock.
+    void OnDestroy() override;
 
     // --- bound to controls and delayed calls -------------------------------------------
     /// The buy button of purchase panel `index` (0 to 3).
@@ -94,6 +100,8 @@ public:
     static std::string FormatCoins(float coins);
 
 private:
+    /// Stores the clock as building `index`'s last collection ("LastCollectedTime" + i).
+    void Stamp(int index);
     void ComputeAwayCoins();
     void ShowTotal(int builtUpTo);
     void ShowWallet();
@@ -101,6 +109,8 @@ private:
     void StoreCredit(int64_t change);
     Routine Income(int index);
     Routine Blink(int index);
+
+    int earningUpTo_ = 0; ///< buildings 0 .. this - 1 are built or bought in this visit
 };
 
 } // namespace gild

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/WorldPass.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/Navigation.h"
 #include "engine/ui/UiSystem.h"
 
@@ -47,11 +48,13 @@ Presentation::Presentation(Engine& engine, const RendererDef& def) : engine_(eng
         return hits.empty() ? nullptr : &hits.front()->node();
     });
     navigation_ = std::make_unique<Navigation>(engine);
+    focusRing_ = std::make_unique<FocusRing>(engine, *renderer_, *ui_);
     frameEnd_ = std::make_unique<FontHousekeeping>(*renderer_);
     engine.AddSystem(input_.get());
     engine.AddSystem(ui_.get());
     // The keys, after the pointer and before every OnFrame.
     engine.AddSystem(navigation_.get());
+    engine.AddSystem(focusRing_.get()); // forgets the controls that go; Navigation drives it
     engine.AddSystem(renderer_.get());
     engine.AddSystem(frameEnd_.get());
     // Sound is mixed last, for exactly the real time the frame took.
@@ -63,11 +66,13 @@ Presentation::~Presentation() {
     engine_.RemoveSystem(audio_.get());
     engine_.RemoveSystem(frameEnd_.get());
     engine_.RemoveSystem(renderer_.get());
+    engine_.RemoveSystem(focusRing_.get());
     engine_.RemoveSystem(navigation_.get());
     engine_.RemoveSystem(ui_.get());
     engine_.RemoveSystem(input_.get());
     audio_.reset();
     gui_.reset();
+    focusRing_.reset();
     navigation_.reset();
     ui_.reset();
     world_.reset();

@@ -13,6 +13,7 @@ class Engine;
 class Input;
 class UiSystem;
 class Navigation;
+class FocusRing;
 class WorldPass;
 class GuiPass;
 class AudioSystem;
@@ -28,6 +29,7 @@ public:
     Input& input() { return *input_; }
     UiSystem& ui() { return *ui_; }
     Navigation& navigation() { return *navigation_; }
+    FocusRing& focusRing() { return *focusRing_; }
     AudioSystem& audio() { return *audio_; }
 
 private:
@@ -37,6 +39,7 @@ private:
     std::unique_ptr<WorldPass> world_;
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<Navigation> navigation_;
+    std::unique_ptr<FocusRing> focusRing_;
     std::unique_ptr<GuiPass> gui_;
     std::unique_ptr<EngineSystem> frameEnd_;
     std::unique_ptr<AudioSystem> audio_;

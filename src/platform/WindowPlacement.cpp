@@ -103,6 +103,7 @@ WindowPlacementKeeper::WindowPlacementKeeper(SDL_Window* window, std::filesystem
         return;
     }
     Follow(); // a new window's frame, for when nothing was saved
+    wasFullscreen_ = false;
     const auto saved = WindowPlacement::Read(file_);
     if (!saved) {
         return;
@@ -129,6 +130,21 @@ void WindowPlacementKeeper::Follow() {
     }
     placement_.fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
     placement_.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    const bool leftFullscreen = wasFullscreen_ && !placement_.fullscreen;
+    wasFullscreen_ = placement_.fullscreen;
+    if (leftFullscreen && !placement_.maximized) {
+        // Back to the frame it had: the size the window shows now may still be the screen's,
+        // and the window system's late word on it is not taken either for a moment.
+        const ScreenRect& f = placement_.frame;
+        SDL_SetWindowSize(window_, f.width, f.height);
+        SDL_SetWindowPosition(window_, f.x, f.y);
+        settling_ = kSettleFrames;
+        return;
+    }
+    if (settling_ > 0) {
+        --settling_;
+        return;
+    }
     if (!placement_.fullscreen && !placement_.maximized) {
         ScreenRect& f = placement_.frame;
         SDL_GetWindowPosition(window_, &f.x, &f.y);

@@ -7,12 +7,15 @@
 //
 // x, y, width and height are the window's normal (not full-screen, not maximised) frame in
 // screen pixels; a window that is full screen or maximised when the game quits comes back
-// so, and returns to that frame when the player leaves full screen.
+// so, and returns to that frame when the player leaves full screen. The window system
+// takes a moment to size a window back from full screen: the size it shows meanwhile (the
+// screen's) is never taken for the frame.
 //
 // WindowPlacementKeeper follows a window frame by frame and writes the file when the game
 // closes. Nothing is read or written for a game without a window (headless).
 
 #include "engine/EngineSystem.h"
+#include "engine/render/Renderer.h"
 
 #include <filesystem>
 #include <optional>
@@ -33,8 +36,9 @@ struct WindowPlacement {
     bool maximized = false;
     bool fullscreen = false;
 
-    static constexpr int kMinWidth = 480; ///< smaller saved frames grow to this
-    static constexpr int kMinHeight = 270;
+    /// Smaller saved frames grow to this: the smallest window the renderer allows.
+    static constexpr int kMinWidth = Renderer::kMinWindowWidth;
+    static constexpr int kMinHeight = Renderer::kMinWindowHeight;
 
     bool operator==(const WindowPlacement&) const = default;
 
@@ -73,6 +77,9 @@ private:
     void Follow();
 
     SDL_Window* window_;
+    static constexpr int kSettleFrames = 30;
+    bool wasFullscreen_ = false;
+    int settling_ = 0; // frames left in which the window's size is not taken
     std::filesystem::path file_;
     WindowPlacement placement_;
 };

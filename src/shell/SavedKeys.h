@@ -204,6 +204,9 @@ inline constexpr Key<int32_t> firsttime{"firsttime"};
 /// Flags: the weekly login reward of that weekday has been granted. Default 0.
 inline constexpr Key<int32_t> Weekday[7] = {{"Mon"}, {"Tue"}, {"Wed"}, {"Thu"},
                                             {"Fri"}, {"Sat"}, {"Sun"}};
+/// Date text of the last weekly login grant (set beside the flags). Absent on saves made
+/// before it was kept: the flags alone decide then.
+inline constexpr Key<std::string> WeeklyRewardDate{"WeeklyRewardDate"};
 /// Rating prompt: 0 never shown, 1 shown once, 2 done. Default 0.
 inline constexpr Key<int32_t> ratingshow{"ratingshow"};
 

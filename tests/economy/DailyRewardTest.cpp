@@ -203,6 +203,52 @@ TEST_F(Weekly, ASkippedDayNeverBlocksTheSameWeekdayAWeekLater) {
     EXPECT_EQ(Stored("NewAllGold"), 1000 + 100000 + 150000 + 100000);
 }
 
+struct ClockMove {
+    const char* name;
+    int day;  // days after Monday 25 May 2026 the clock shows at the visit
+    int gold; // what the visit pays
+};
+
+// A player moving the clock: each calendar date pays its weekday's gold once, and a date
+// at or before the last grant pays nothing.
+const ClockMove kClockMoves[] = {
+    {"sunday", 6, 150000},
+    {"back_a_day_to_saturday", 5, 0},
+    {"forward_to_sunday_again", 6, 0},
+    {"back_a_week", -1, 0},
+    {"forward_a_day_to_monday", 7, 100000},
+    {"the_same_monday_twice", 7, 0},
+    {"back_a_day_to_sunday", 6, 0},
+    {"forward_a_day_to_tuesday", 8, 100000},
+    {"a_week_later_the_same_weekday", 15, 100000},
+};
+
+TEST_F(Weekly, MovingTheClockPaysEachCalendarDateOnce) {
+    int expected = 1000;
+    for (const ClockMove& m : kClockMoves) {
+        Visit(Monday() + days{m.day});
+        expected += m.gold;
+        EXPECT_EQ(Stored("NewAllGold"), expected) << m.name;
+        EXPECT_EQ(Shown(kWeekly), m.gold > 0) << m.name;
+        EXPECT_EQ(TextAt("DailyRewards/WeeklyRewardPanel/Frame/Body/Amount/Text"),
+                  std::to_string(m.gold) + " COINS")
+            << m.name;
+    }
+}
+
+TEST_F(Weekly, ASaveWithoutTheGrantsDateFollowsTodaysFlag) {
+    for (const char* day : {"Mon", "Tue"}) { // Monday's gold taken before the date was kept
+        Prefs::SetInt(day, std::string(day) == "Mon" ? 1 : 0);
+    }
+    Visit(Monday());
+    EXPECT_EQ(Stored("NewAllGold"), 1000);
+    Visit(Monday() + days{1});
+    EXPECT_EQ(Stored("NewAllGold"), 1000 + 100000);
+    EXPECT_EQ(Prefs::GetString("WeeklyRewardDate", ""), DateText::Format(Monday() + days{1}));
+    Visit(Monday() + days{1} + hours{1});
+    EXPECT_EQ(Stored("NewAllGold"), 1000 + 100000);
+}
+
 TEST_F(Weekly, CollectClosesThePanel) {
     Visit(Monday());
     ASSERT_TRUE(Shown(kWeekly));

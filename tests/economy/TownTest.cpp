@@ -4,6 +4,8 @@
 #include "EconomyFixture.h"
 #include "engine/Time.h"
 
+#include <optional>
+
 namespace gild::test {
 namespace {
 
@@ -158,6 +160,90 @@ TEST_F(Town, AVisitLaterInTheRunPaysTheGameTimeSpentElsewhere) {
     EXPECT_NEAR(offer, 60.0f * (kRate0 + kRate1), 0.5f * (kRate0 + kRate1));
     Click("Canvas/AwayPanel/Frame/Body/Collect");
     EXPECT_EQ(Credit(), credit + static_cast<int>(offer));
+}
+
+// --- each second is paid once ----------------------------------------------------------
+
+class TownClock : public Town {
+protected:
+    /// The first visit of the run with two buildings: the random offer taken.
+    void FirstVisit() {
+        Prefs::SetInt("Panels", 2);
+        Open("Town");
+        Click("Canvas/AwayPanel/Frame/Body/Collect");
+    }
+    float Offer() { return Manager()->coinGeneratedWhileAway; }
+    static constexpr float kPerSecond = kRate0 + kRate1;
+    static constexpr float kOneFrame = static_cast<float>(kFrame) * kPerSecond;
+};
+
+TEST_F(TownClock, AVisitAfterOneInTheTownOffersOnlyTheTimeAway) {
+    FirstVisit();
+    const int before = Credit();
+    RunFor(60);
+    // About 60 payments of both buildings were made while the town was open...
+    EXPECT_NEAR(Credit() - before, 60 * kPerSecond, kPerSecond);
+    LoadScene("CoinShop");
+    RunFor(5);
+    Open("Town");
+    // ...and none of them comes back as time away: the offer is the 5 s spent in the shop.
+    EXPECT_NEAR(Offer(), 5 * kPerSecond, 2 * kOneFrame);
+    Click("Canvas/AwayPanel/Frame/Body/Collect");
+
+    // A visit straight after leaving offers nothing at all.
+    LoadScene("CoinShop");
+    Open("Town");
+    EXPECT_LE(Offer(), 2 * kOneFrame);
+}
+
+struct EarlierRunCase {
+    const char* name;
+    double intoTheRun; // engine clock when the town opens
+    float reading;     // "LastCollectedTime0..2" as an earlier run left them
+};
+
+// An earlier run's clock started with its own process: its readings can lie behind this
+// run's clock (5 s met 66 s in), ahead of it, or a day and more behind it.
+const EarlierRunCase kEarlierRuns[] = {
+    {"behind_the_clock", 66, 5.0f},
+    {"ahead_of_the_clock", 1, 1.0e7f},
+    {"more_than_a_day_behind", 1, -200000.0f},
+};
+
+class TownEarlierRun : public Town, public ::testing::WithParamInterface<EarlierRunCase> {};
+
+TEST_P(TownEarlierRun, AReadingOfAnEarlierRunAddsNothingToTheFirstVisitAmount) {
+    const EarlierRunCase& c = GetParam();
+    Prefs::SetInt("Panels", 3);
+    for (int i = 0; i < 3; ++i) {
+        Prefs::SetFloat("LastCollectedTime" + std::to_string(i), c.reading);
+    }
+    LoadScene("CoinShop");
+    RunFor(c.intoTheRun);
+    Open("Town");
+    EXPECT_GE(Manager()->coinGeneratedWhileAway, 10000.0f);
+    EXPECT_LE(Manager()->coinGeneratedWhileAway, 11999.0f);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(Prefs::GetFloat("LastCollectedTime" + std::to_string(i), -1),
+                    static_cast<float>(Time::Now()), 0.1f)
+            << "the town now holds this run's reading for building " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, TownEarlierRun, ::testing::ValuesIn(kEarlierRuns),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(TownClock, LeavingStampsEveryBuildingOnDiskAtOnce) {
+    FirstVisit();
+    RunFor(10.5); // half a second after the last payment
+    const double left = Time::Now();
+    LoadScene("CoinShop");
+    RunFrames(1); // the frame's writes reach the file; a kill now loses nothing
+    for (const char* key : {"LastCollectedTime0", "LastCollectedTime1"}) {
+        const std::optional<double> onDisk = StoredOnDisk(key);
+        ASSERT_TRUE(onDisk.has_value()) << key;
+        EXPECT_NEAR(*onDisk, left, 2 * kFrame) << key;
+    }
 }
 
 struct FormatCase {

@@ -138,5 +138,43 @@ TEST_F(DriverlessWindow, TheNextRunOpensWhereThisOneClosed) {
     }
 }
 
+TEST_F(DriverlessWindow, BackFromFullScreenTheWindowKeepsItsOwnFrame) {
+    const fs::path file = dir / "window.json";
+    SDL_Window* window = Open();
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        WindowPlacementKeeper keeper(window, file);
+        SDL_SetWindowSize(window, 1000, 700);
+        SDL_SetWindowPosition(window, 50, 20);
+        keeper.EndFrame();
+        ASSERT_EQ(SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP), 0);
+        keeper.EndFrame();
+        ASSERT_EQ(SDL_SetWindowFullscreen(window, 0), 0);
+        // The window system still shows the screen's size for a moment, then says so late.
+        SDL_SetWindowSize(window, 1280, 800);
+        keeper.EndFrame();
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        EXPECT_EQ(w, 1000) << "put back to its frame";
+        EXPECT_EQ(h, 700);
+        SDL_SetWindowSize(window, 1280, 800);
+        keeper.EndFrame();
+        keeper.Save();
+        const auto saved = WindowPlacement::Read(file);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->frame, (ScreenRect{50, 20, 1000, 700}));
+        EXPECT_FALSE(saved->fullscreen);
+        // Once settled, the player's own resize is the frame.
+        for (int f = 0; f < 40; ++f) {
+            keeper.EndFrame();
+        }
+        SDL_SetWindowSize(window, 900, 500);
+        keeper.EndFrame();
+        EXPECT_EQ(keeper.placement().frame.width, 900);
+        EXPECT_EQ(keeper.placement().frame.height, 500);
+    }
+    SDL_DestroyWindow(window);
+}
+
 } // namespace
 } // namespace gild::test

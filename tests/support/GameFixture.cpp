@@ -10,6 +10,9 @@
 #include "support/EngineFixture.h"
 #include "support/Frames.h"
 
+#include <bit>
+#include <sqlite3.h>
+
 namespace gild::test {
 
 void GameFixture::SetUp() {
@@ -40,6 +43,31 @@ void GameFixture::TearDown() {
 void GameFixture::Restart() {
     runtime_.reset();
     Open();
+}
+
+std::optional<double> GameFixture::StoredOnDisk(const std::string& key) {
+    const auto file = (dataDir_ / "prefs.sqlite3").string();
+    sqlite3* db = nullptr;
+    std::optional<double> value;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT kind, value FROM prefs WHERE key = ?1", -1, &st,
+                               nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) {
+                const int kind = sqlite3_column_int(st, 0);
+                const int64_t raw = sqlite3_column_int64(st, 1);
+                if (kind == 1) {
+                    value = static_cast<double>(raw);
+                } else if (kind == 2) {
+                    value = std::bit_cast<float>(static_cast<uint32_t>(raw));
+                }
+            }
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return value;
 }
 
 void GameFixture::LoadScene(const std::string& indexOrName) {

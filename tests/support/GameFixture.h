@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace gild::test {
@@ -55,6 +56,10 @@ protected:
 
     /// Closes and reopens the game on the same data directory (a restart).
     void Restart();
+    /// The number stored under `key` as it is in the store's file now: what a game killed
+    /// at this moment would find when started again (integers as they are, floats from
+    /// their bits). Nothing when the file holds no number under the key.
+    std::optional<double> StoredOnDisk(const std::string& key);
 
 private:
     void Open();

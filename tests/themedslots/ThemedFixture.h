@@ -19,7 +19,6 @@
 #include <cmath>
 #include <functional>
 #include <random>
-#include <sqlite3.h>
 #include <string>
 
 namespace gild::test {
@@ -93,24 +92,7 @@ protected:
 
     /// The value of an integer key as it is on disk now: what a game killed at this moment
     /// would find when started again.
-    int OnDisk(const std::string& key) {
-        const auto file = (dataDir() / "prefs.sqlite3").string();
-        sqlite3* db = nullptr;
-        int value = -1;
-        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st,
-                                   nullptr) == SQLITE_OK) {
-                sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-                if (sqlite3_step(st) == SQLITE_ROW) {
-                    value = sqlite3_column_int(st, 0);
-                }
-            }
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return value;
-    }
+    int OnDisk(const std::string& key) { return static_cast<int>(StoredOnDisk(key).value_or(-1)); }
 };
 
 } // namespace gild::test

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/input/Gamepads.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -13,6 +14,9 @@ Input* gCurrent = nullptr;
 
 Input::Input(Engine& engine, Renderer* renderer) : engine_(engine), renderer_(renderer) {
     gCurrent = this;
+    if (renderer_ && !renderer_->headless()) {
+        EnableGamepads();
+    }
 }
 
 Input::~Input() {
@@ -79,6 +83,20 @@ void Input::SetTextEntry(bool on) {
     }
 }
 
+bool Input::EnableGamepads() {
+    if (!pads_) {
+        // Pad keys go through the queue like every other key: one transition a frame.
+        pads_ = std::make_unique<Gamepads>([this](const std::string& name, bool down) {
+            queue_.push_back({Event::Key, PointerAction::Move, {}, name, down});
+        });
+    }
+    return pads_->Start();
+}
+
+int Input::gamepadCount() const {
+    return pads_ ? pads_->count() : 0;
+}
+
 void Input::ConsumeKey(std::string_view name) {
     if (auto it = down_.find(name); it != down_.end()) {
         down_.erase(it);
@@ -115,11 +133,19 @@ void Input::Apply(const Event& e) {
 }
 
 void Input::PollWindow() {
-    if (!renderer_ || renderer_->headless()) {
+    const bool windowed = renderer_ && !renderer_->headless();
+    const bool pads = pads_ && pads_->started();
+    if (!windowed && !pads) {
         return;
     }
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
+        if (pads && pads_->Handle(ev)) {
+            continue;
+        }
+        if (!windowed) {
+            continue;
+        }
         switch (ev.type) {
         case SDL_QUIT:
             engine_.RequestQuit();

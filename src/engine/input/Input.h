@@ -8,11 +8,16 @@
 // read as the keys "MouseRight" and "MouseMiddle" (GetKey while held). Scripts and tests
 // feed the same paths with Queue*(): each queued press or release takes its own frame, as a
 // real click spans frames.
+//
+// Gamepads (SDL's game controllers, `Gamepads.h`) read as keys too: "Pad A", "Pad B",
+// "Pad Start", "Pad Up"..., and the left stick as "Stick Up"... A window opens them at
+// once; a headless game (tests, scripts) after EnableGamepads(). Pads plugged in later work.
 
 #include "engine/EngineSystem.h"
 #include "engine/Math.h"
 
 #include <deque>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,6 +25,7 @@
 namespace gild {
 
 class Engine;
+class Gamepads;
 class Renderer;
 
 class Input : public EngineSystem {
@@ -62,6 +68,12 @@ public:
     void SetTextEntry(bool on);
     /// An input field has the keyboard.
     bool textEntry() const { return textEntry_; }
+    /// Starts reading game controllers (done by a window on its own). False when SDL
+    /// cannot.
+    bool EnableGamepads();
+    /// Gamepads connected now.
+    int gamepadCount() const;
+
     /// Marks this frame's press of `name` as used: GetKeyDown(name) reads false for the rest
     /// of the frame (GetKey still reads it held), so one press never acts twice.
     void ConsumeKey(std::string_view name);
@@ -87,6 +99,7 @@ private:
     bool pointerUp_ = false;
     std::string typed_;
     bool textEntry_ = false;
+    std::unique_ptr<Gamepads> pads_;
 };
 
 } // namespace gild

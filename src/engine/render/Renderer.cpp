@@ -171,6 +171,7 @@ Renderer::Renderer(const RendererDef& def) {
         }
     }
     if (window_) {
+        SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
         // A GL that draws on the CPU (Mesa's llvmpipe, all there is without a graphics
         // device) takes 15-25 ms a frame for what our software renderer draws in a few, and
         // loads some 50 MiB of itself; SDL_RENDER_DRIVER=opengl asks for it all the same.
@@ -189,6 +190,9 @@ Renderer::Renderer(const RendererDef& def) {
             window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, def.windowWidth, def.windowHeight,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            if (window_) {
+                SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+            }
         }
         if (!renderer_) {
             Log::Info("using the software renderer");
@@ -308,6 +312,34 @@ void Renderer::ToggleFullscreen() {
     }
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    OnOutputResized();
+}
+
+void Renderer::MatchFrameToWindow() {
+    if (!window_ || !software_) {
+        return;
+    }
+    int ww = 0, wh = 0, fw = 0, fh = 0;
+    SDL_GetWindowSizeInPixels(window_, &ww, &wh);
+    if (SDL_GetRendererOutputSize(renderer_, &fw, &fh) != 0 || ww <= 0 || wh <= 0 ||
+        (ww == fw && wh == fh)) {
+        remadeFor_ = {0, 0};
+        return;
+    }
+    const bool sized = (SDL_GetWindowFlags(window_) &
+                        (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0;
+    if (sized || remadeFor_ == std::pair{ww, wh}) {
+        return; // the window system sizes it, or it was made anew for this size already
+    }
+    remadeFor_ = {ww, wh};
+    // SDL drops a resize to the size it already believes the window has, and then keeps
+    // the old frame; setting the size anew (one pixel off, then back) makes it take the
+    // window's own.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    Log::Info("the frame is {}x{} in a window of {}x{}; made anew", fw, fh, ww, wh);
+    SDL_SetWindowSize(window_, w, h + 1);
+    SDL_SetWindowSize(window_, w, h);
     OnOutputResized();
 }
 
@@ -638,9 +670,13 @@ SDL_Rect Renderer::ClipInOutput() const {
     const auto& c = clips_.back();
     const Vec2 tl = CanvasToOutput({c[0], c[1]});
     const Vec2 br = CanvasToOutput({c[2], c[3]});
-    SDL_Rect r{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
-               std::max(0, static_cast<int>(std::ceil(br.x - tl.x))),
-               std::max(0, static_cast<int>(std::ceil(br.y - tl.y)))};
+    // Cut to the output: the canvas scaled to some heights (400 of 720) ends a hair past
+    // the output's edge, and a pixel row past it is not there to draw on.
+    const int left = std::max(0, static_cast<int>(std::floor(tl.x)));
+    const int top = std::max(0, static_cast<int>(std::floor(tl.y)));
+    const int right = std::min(outputW_, static_cast<int>(std::ceil(br.x)));
+    const int bottom = std::min(outputH_, static_cast<int>(std::ceil(br.y)));
+    SDL_Rect r{left, top, std::max(0, right - left), std::max(0, bottom - top)};
     if (r.w == 0 || r.h == 0) {
         r = {-10, -10, 1, 1}; // an empty clip: nothing visible
     }
@@ -667,6 +703,7 @@ void Renderer::Render() {
     }
     const auto start = std::chrono::steady_clock::now();
     if (window_) {
+        MatchFrameToWindow();
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         if (w != outputW_ || h != outputH_) {

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -63,6 +64,10 @@ class Renderer : public EngineSystem {
 public:
     static constexpr float kCanvasWidth = 1280;
     static constexpr float kCanvasHeight = 720;
+    /// The smallest window the player can make: half the canvas, where the smallest text
+    /// still reads.
+    static constexpr int kMinWindowWidth = 640;
+    static constexpr int kMinWindowHeight = 360;
 
     /// Opens the window (or the offscreen surface). A window that cannot be opened falls
     /// back to the offscreen surface with a log line; check headless() afterwards.
@@ -91,6 +96,7 @@ public:
     Vec2 CanvasToOutput(Vec2 canvas) const;
     /// Recomputes the scale and bars after the window changed size.
     void OnOutputResized();
+    /// Full screen (on the desktop's own mode) on or off; F11.
     void ToggleFullscreen();
 
     // --- passes -------------------------------------------------------------------------
@@ -143,6 +149,9 @@ private:
         int order;
     };
     void ApplyClip();
+    /// The software renderer's frame as big as the window: a window back from full screen
+    /// can keep the full screen's frame (drawn low and cut) until its size is set again.
+    void MatchFrameToWindow();
     /// The clip in output pixels (the whole output when there is none).
     SDL_Rect ClipInOutput() const;
     void TakeScreenshots();
@@ -156,6 +165,7 @@ private:
     Vec2 offset_;
     Letterbox box_;
     int outputW_ = 0, outputH_ = 0;
+    std::pair<int, int> remadeFor_{0, 0}; // the window size the frame was last made anew for
     std::vector<Pass> passes_;
     std::vector<std::array<float, 4>> clips_;
     std::vector<std::string> screenshots_;

@@ -225,10 +225,17 @@ bool SoftwareBlitter::DrawTurned(const Texture& texture, const SDL_Rect& src, co
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
     }
-    const int left = std::max(clip.x, static_cast<int>(std::floor(minX)) - 1);
-    const int top = std::max(clip.y, static_cast<int>(std::floor(minY)) - 1);
-    const int right = std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX)) + 1);
-    const int bottom = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY)) + 1);
+    int left = std::max(clip.x, static_cast<int>(std::floor(minX)) - 1);
+    int top = std::max(clip.y, static_cast<int>(std::floor(minY)) - 1);
+    int right = std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX)) + 1);
+    int bottom = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY)) + 1);
+    if (target_) {
+        // Blended straight into the frame: never a pixel outside it, whatever the clip says.
+        left = std::max(left, 0);
+        top = std::max(top, 0);
+        right = std::min(right, target_->w);
+        bottom = std::min(bottom, target_->h);
+    }
     if (right <= left || bottom <= top) {
         return true; // nothing of it shows
     }

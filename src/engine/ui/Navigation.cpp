@@ -1,6 +1,7 @@
 #include "engine/ui/Navigation.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/FocusRing.h"
 
 #include <algorithm>
 
@@ -108,8 +109,19 @@ void Navigation::DispatchPointer() {
     if (!input) {
         return;
     }
-    if (Input::GetKeyDown(kBackKey) && Back()) {
-        input->ConsumeKey(kBackKey);
+    for (std::string_view key : {kBackKey, kPadBackKey}) {
+        if (Input::GetKeyDown(key) && Back()) {
+            input->ConsumeKey(key);
+        }
+    }
+    // The ring first: Enter (or A) presses the control it marks rather than the main action.
+    if (FocusRing* ring = FocusRing::Current()) {
+        ring->HandleKeys();
+    }
+    for (std::string_view key : kPadMainKeys) {
+        if (Input::GetKeyDown(key) && MainAction()) {
+            input->ConsumeKey(key);
+        }
     }
     if (input->textEntry()) {
         return;

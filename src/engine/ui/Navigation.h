@@ -9,6 +9,10 @@
 //                      `back` (what its back or home button does).
 //   Space, Enter       the topmost modal layer's `mainAction` (its OK, Collect, Claim);
 //   (main action)      with no modal layer open, the screen's `mainAction` (spin, roll, ...).
+//   Tab, arrows        move the focus ring (FocusRing.h); Enter presses what it marks.
+//
+// A gamepad does the same: B is Escape, A is Enter, Start the main action, the D-pad and
+// the left stick the arrows.
 //
 // A key the system used is consumed: `Input::GetKeyDown(name)` reads false for the rest of
 // the frame, so one press never acts twice (closing a dialog and, beneath it, opening the
@@ -40,6 +44,9 @@ public:
     /// The controls the focus ring walks (Tab, arrows, D-pad), in this order. Empty: every
     /// visible interactable control, in reading order.
     std::vector<Node*> focusOrder;
+    /// The screen's play reads the arrow keys itself (a runner jumps on Up): they do not
+    /// move the focus ring here (Tab, the D-pad and the stick still do).
+    bool arrowsForPlay = false;
 
     void OnEnable() final;
     void OnDisable() final;
@@ -73,6 +80,10 @@ public:
     /// The key names it answers (as SDL names them).
     static constexpr std::string_view kBackKey = "Escape";
     static constexpr std::string_view kMainKeys[] = {"Space", "Return", "Keypad Enter"};
+    /// The gamepad's: B is back; A (when the focus ring marks nothing) and Start are the
+    /// main action.
+    static constexpr std::string_view kPadBackKey = "Pad B";
+    static constexpr std::string_view kPadMainKeys[] = {"Pad A", "Pad Start"};
 
     explicit Navigation(Engine& engine);
     ~Navigation() override;

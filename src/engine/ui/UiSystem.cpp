@@ -202,6 +202,20 @@ void UiSystem::Deliver(Node* target, const PointerEvent& e, int phase) {
     }
 }
 
+void UiSystem::Press(Node* control) {
+    if (!control || !control->activeInHierarchy()) {
+        return;
+    }
+    const auto b = UiRect(control)->canvasRect().Bounds();
+    PointerEvent e;
+    e.position = {b[0] + b[2] / 2, b[1] + b[3] / 2};
+    e.pressPosition = e.position;
+    e.target = control;
+    Deliver(control, e, 0);
+    Deliver(control, e, 2);
+    Deliver(control, e, 3);
+}
+
 void UiSystem::OnNodeDestroyed(Node& node) {
     if (hovered_ == &node) {
         hovered_ = nullptr;

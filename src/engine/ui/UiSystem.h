@@ -39,6 +39,10 @@ public:
     /// The node a press at this point would go to (a control or a pointer handler).
     Node* PointerTargetAt(Vec2 canvasPoint);
 
+    /// Presses a control as a click at its middle does (down, up, click): the keyboard's
+    /// and the gamepad's way to press what the focus ring marks.
+    void Press(Node* control);
+
     void DispatchPointer() override;
     void Draw(Renderer& renderer) override;
     /// Forgets a node the pointer was over or pressed on when it goes.
