@@ -118,20 +118,23 @@ void Engine::QueueDestroy(Node& n) {
 
 void Engine::RunFrame(double realDt) {
     clock_.BeginFrame(realDt);
-    for (EngineSystem* s : systems_) {
+    for (size_t si = 0; si < systems_.size(); ++si) { // a system may join during the pass
+        EngineSystem* s = systems_[si];
         s->PollInput();
     }
     MergeIncoming();
     RunStarts();
     RunPhysics();
-    for (EngineSystem* s : systems_) {
+    for (size_t si = 0; si < systems_.size(); ++si) { // a system may join during the pass
+        EngineSystem* s = systems_[si];
         s->DispatchPointer();
     }
     RunFrameHooks();
     scheduler_.RunDue(clock_.now,
                       [](const Behaviour* b) { return !b->dead_ && !b->node_->destroyPending_; });
     routines_.ResumeDue();
-    for (EngineSystem* s : systems_) {
+    for (size_t si = 0; si < systems_.size(); ++si) { // a system may join during the pass
+        EngineSystem* s = systems_[si];
         s->Render();
     }
     EndOfFrame();
@@ -198,10 +201,12 @@ void Engine::RunPhysics() {
                 b->OnPhysicsStep();
             }
         }
-        for (EngineSystem* s : systems_) {
+        for (size_t si = 0; si < systems_.size(); ++si) { // a system may join during the pass
+            EngineSystem* s = systems_[si];
             s->StepWorld(Clock::kFixedDelta);
         }
-        for (EngineSystem* s : systems_) {
+        for (size_t si = 0; si < systems_.size(); ++si) { // a system may join during the pass
+            EngineSystem* s = systems_[si];
             s->DispatchContacts();
         }
         clock_.inPhysicsStep = false;
@@ -232,7 +237,8 @@ void Engine::EndOfFrame() {
         }
     }
     FreeDestroyed();
-    for (EngineSystem* s : systems_) {
+    for (size_t si = 0; si < systems_.size(); ++si) { // a system may join during the pass
+        EngineSystem* s = systems_[si];
         s->EndFrame();
     }
 }
@@ -272,7 +278,9 @@ void Engine::ProcessDestroys() {
                 }
             }
             for (Node* n : order) {
-                for (EngineSystem* s : systems_) {
+                for (size_t si = 0; si < systems_.size();
+                     ++si) { // a system may join during the pass
+                    EngineSystem* s = systems_[si];
                     s->OnNodeDestroyed(*n);
                 }
                 n->activeInHierarchy_ = false;

@@ -105,8 +105,8 @@ TEST_F(FocusRingTest, ArrowsGoToTheNearestControlThatWay) {
         const char* key;
         const char* lands;
     } steps[] = {{"Right", "B"}, {"Right", "C"}, {"Right", "C"}, // nothing further right
-                 {"Down", "F"},  {"Left", "E"},  {"Up", "B"},    {"Left", "A"},
-                 {"Up", "A"},    {"Down", "D"}};
+                 {"Down", "F"},  {"Left", "E"},  {"Up", "B"},
+                 {"Left", "A"},  {"Up", "A"},    {"Down", "D"}};
     for (const auto& s : steps) {
         Press(s.key);
         EXPECT_EQ(Focused(), s.lands) << "after " << s.key;
@@ -122,8 +122,7 @@ TEST_F(FocusRingTest, OnlyControlsAClickCouldReachAreWalked) {
     RunFrames(1);
     EXPECT_EQ(Names(ring().Controls()), (std::vector<std::string>{"A", "E", "F"}));
 
-    keys->focusOrder = {canvas->Find("F"), canvas->Find("B"),
-                        canvas->Find("A")};
+    keys->focusOrder = {canvas->Find("F"), canvas->Find("B"), canvas->Find("A")};
     EXPECT_EQ(Names(ring().Controls()), (std::vector<std::string>{"F", "A"}))
         << "the declared order, less what cannot be reached";
 }
@@ -179,9 +178,8 @@ TEST_F(FocusRingTest, APressOfThePointerTakesTheRingAwayAndAGoneControlDropsIt) 
 }
 
 TEST_F(FocusRingTest, AMarkedSliderMovesWithLeftAndRight) {
-    Slider* slider = ui::Image(canvas, "Volume", Resources::White(), {0, 0}, {300, 40})
-                         ->node()
-                         .Add<Slider>();
+    Slider* slider =
+        ui::Image(canvas, "Volume", Resources::White(), {0, 0}, {300, 40})->node().Add<Slider>();
     slider->SetValue(0.5f);
     MakeButton(canvas, "Below", {0, -120});
     Press("Tab");

@@ -107,7 +107,8 @@ void Gamepads::Close(SDL_JoystickID id) {
     // Whatever the pad held is let go, so no key stays down for ever.
     for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
         const char* key = ButtonKey(b);
-        if (*key && SDL_GameControllerGetButton(pad.controller, static_cast<SDL_GameControllerButton>(b))) {
+        if (*key &&
+            SDL_GameControllerGetButton(pad.controller, static_cast<SDL_GameControllerButton>(b))) {
             sink_(key, false);
         }
     }
@@ -155,9 +156,9 @@ bool Gamepads::Handle(const SDL_Event& ev) {
         }
         return true;
     case SDL_CONTROLLERAXISMOTION:
-        if (auto it = pads_.find(ev.caxis.which); it != pads_.end() &&
-                                                  (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ||
-                                                   ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)) {
+        if (auto it = pads_.find(ev.caxis.which);
+            it != pads_.end() && (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ||
+                                  ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)) {
             MoveStick(it->second, ev.caxis.axis, ev.caxis.value);
         }
         return true;

@@ -12,7 +12,6 @@
 // pulled out releases whatever it held.
 
 #include <SDL.h>
-
 #include <functional>
 #include <map>
 #include <string>

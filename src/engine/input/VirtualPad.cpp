@@ -70,10 +70,14 @@ SDL_GameControllerButton VirtualPad::ButtonNamed(const std::string& name) {
     static const struct {
         const char* name;
         SDL_GameControllerButton button;
-    } kNames[] = {{"a", SDL_CONTROLLER_BUTTON_A},          {"b", SDL_CONTROLLER_BUTTON_B},
-                  {"x", SDL_CONTROLLER_BUTTON_X},          {"y", SDL_CONTROLLER_BUTTON_Y},
-                  {"start", SDL_CONTROLLER_BUTTON_START},  {"back", SDL_CONTROLLER_BUTTON_BACK},
-                  {"up", SDL_CONTROLLER_BUTTON_DPAD_UP},   {"down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+    } kNames[] = {{"a", SDL_CONTROLLER_BUTTON_A},
+                  {"b", SDL_CONTROLLER_BUTTON_B},
+                  {"x", SDL_CONTROLLER_BUTTON_X},
+                  {"y", SDL_CONTROLLER_BUTTON_Y},
+                  {"start", SDL_CONTROLLER_BUTTON_START},
+                  {"back", SDL_CONTROLLER_BUTTON_BACK},
+                  {"up", SDL_CONTROLLER_BUTTON_DPAD_UP},
+                  {"down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
                   {"left", SDL_CONTROLLER_BUTTON_DPAD_LEFT},
                   {"right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
                   {"lb", SDL_CONTROLLER_BUTTON_LEFTSHOULDER},

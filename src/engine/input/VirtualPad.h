@@ -8,7 +8,6 @@
 //   pad.SetButton(SDL_CONTROLLER_BUTTON_A, true);
 
 #include <SDL.h>
-
 #include <string>
 
 namespace gild {

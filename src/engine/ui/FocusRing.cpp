@@ -67,7 +67,8 @@ void SortReadingOrder(std::vector<Placed>& items) {
 }
 
 bool AnyKeyDown(std::initializer_list<std::string_view> keys) {
-    return std::any_of(keys.begin(), keys.end(), [](std::string_view k) { return Input::GetKeyDown(k); });
+    return std::any_of(keys.begin(), keys.end(),
+                       [](std::string_view k) { return Input::GetKeyDown(k); });
 }
 
 void ConsumeAll(Input& input, std::initializer_list<std::string_view> keys) {
@@ -261,17 +262,16 @@ void FocusRing::HandleKeys() {
     for (const Way& way : kWays) {
         // A screen that plays with the arrow keys keeps them; the pad still moves the ring.
         const bool arrowDown = !arrowsForPlay && Input::GetKeyDown(*way.keys.begin());
-        const bool padDown = Input::GetKeyDown(way.keys.begin()[1]) ||
-                             Input::GetKeyDown(way.keys.begin()[2]);
+        const bool padDown =
+            Input::GetKeyDown(way.keys.begin()[1]) || Input::GetKeyDown(way.keys.begin()[2]);
         if (!arrowDown && !padDown) {
             continue;
         }
         Slider* slider = focused_ ? focused_->Get<Slider>() : nullptr;
         bool used = false;
         if (slider && way.direction.y == 0) {
-            const float step = slider->wholeNumbers
-                                   ? 1.0f
-                                   : (slider->maxValue - slider->minValue) / 10;
+            const float step =
+                slider->wholeNumbers ? 1.0f : (slider->maxValue - slider->minValue) / 10;
             slider->SetValue(slider->value() + step * way.direction.x);
             used = true;
         } else {
