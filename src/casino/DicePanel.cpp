@@ -211,6 +211,7 @@ Node* BuildDicePanel(Engine& engine, Node* canvas, GameManager& hub, SoundManage
                 });
     WireResultCloser(hub, 3, {spinner->totalimage, spinner->win, spinner->lose},
                      [spinner] { spinner->hide(); });
+    WireMainAction(hub, 3, spinner->bttnspanel, [spinner] { spinner->Roll(); });
     panel->SetActive(false);
     return panel;
 }

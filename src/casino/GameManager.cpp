@@ -6,8 +6,8 @@
 #include "casino/Spinner.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
+#include "engine/RoundInPlay.h"
 #include "engine/Scenes.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -78,10 +78,16 @@ void GameManager::OnStart() {
 
 void GameManager::OnFrame() {
     MirrorGold();
-    if (!Input::BackPressed()) {
-        return;
+}
+
+void GameManager::MainAction() {
+    if (gameopen >= 1 && gameopen <= 4 && mainActions[gameopen - 1] &&
+        !(shopPopUp && shopPopUp->activeSelf())) {
+        mainActions[gameopen - 1]();
     }
-    // The back key closes what is on top: the shop pop-up, then a game, then the casino.
+}
+
+void GameManager::Back() {
     if (shopPopUp && shopPopUp->activeSelf()) {
         ShopPopUpToggle(false);
     } else if (gameopen >= 1 && gameopen <= 4) {
@@ -119,6 +125,10 @@ void GameManager::SelectGame(int check) {
 
 void GameManager::BackToGames() {
     if (gameopen < 1 || gameopen > 4) {
+        return;
+    }
+    if (RoundInPlay::Any()) {
+        ShowNotice("Wait for the round to finish");
         return;
     }
     Node* nav = panelNav[gameopen - 1];
@@ -189,6 +199,10 @@ void GameManager::GotoShop() {
 }
 
 void GameManager::newleve(int l) {
+    if (RoundInPlay::Any()) {
+        ShowNotice("Wait for the round to finish");
+        return;
+    }
     if (l == 0 || l == 1) {
         gameopen = 0;
     }
