@@ -24,6 +24,7 @@
 #include "engine/render/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/HouseStyle.h"
 
@@ -175,6 +176,7 @@ house::Panel ResultPanel(Node* canvas, Boundary* boundary) {
     home->onClick.AddListener(boundary, [boundary] { boundary->sceneLoad(1); });
     again->onClick.AddListener(boundary, [boundary] { boundary->sceneLoad(17); });
     p.close->onClick.AddListener(boundary, [boundary] { boundary->sceneLoad(1); });
+    house::CloseOnBack(p, again);
     boundary->panel = p.root;
     return p;
 }
@@ -241,6 +243,11 @@ void BuildBalloon(Engine& engine) {
     });
     house::Panel result = ResultPanel(canvas, boundary);
     canvas->AddWith<Panel>([&](Panel& p) { p.panel = result.root; });
+    // Escape goes home, as the home button; the game has no main action (balloons are
+    // popped by clicking them), the result panel's is "Play again".
+    canvas->AddWith<ScreenKeys>([boundary](ScreenKeys& k) {
+        k.back = [boundary] { boundary->sceneLoad(Boundary::kHomeScene); };
+    });
 }
 
 } // namespace gild

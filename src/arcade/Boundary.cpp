@@ -5,7 +5,6 @@
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/input/Input.h"
 #include "engine/physics2d/Contact2D.h"
 #include "engine/ui/Text.h"
 #include "shell/SavedKeys.h"
@@ -25,9 +24,6 @@ void Boundary::OnFrame() {
             Gameover->Play();
         }
         g = 2;
-    }
-    if (Input::BackPressed()) {
-        sceneLoad(kHomeScene);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/input/Input.h"
 #include "platform/Prefs.h"
 #include "shell/SavedKeys.h"
 
@@ -27,9 +26,6 @@ void MainMenu::OnStart() {
 }
 
 void MainMenu::OnFrame() {
-    if (Input::BackPressed()) {
-        Scenes::Load(1); // the back key leaves the arcade for the main menu
-    }
     if (saved::Get(saved::sound, 0) != 0) {
         if (menuAS->time() >= 8.0) {
             menuAS->Stop();

@@ -45,8 +45,12 @@ void Player::OnFrame() {
         a[3]->Stop();
         a[3]->Play();
     }
-    const bool pressed =
-        Input::GetKeyDown("Space") || Input::GetKeyDown("Up") || Input::PointerDown();
+    if (isDead) {
+        deadFor_ += Time::RealDelta(); // time stands still while the game-over shows
+    }
+    // Space comes as the main action (MainAction); Up and a click are the runner's own.
+    const bool pressed = jumpAsked_ || Input::GetKeyDown("Up") || Input::PointerDown();
+    jumpAsked_ = false;
     if (pressed && isGrounded && !isDead) {
         PlaySound(a, 2);
         isGrounded = false;
@@ -59,6 +63,15 @@ void Player::OnFrame() {
     }
     if (animator != nullptr) {
         animator->SetBool("jump", jump_);
+    }
+}
+
+void Player::MainAction() {
+    if (!isDead) {
+        jumpAsked_ = true;
+    } else if (deadFor_ >= kRestartAfter) {
+        // Not at once: a jump pressed as the runner hits must not start a new run.
+        Scenes::Load(Scenes::Active().index);
     }
 }
 

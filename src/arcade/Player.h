@@ -39,7 +39,14 @@ public:
     void OnTriggerEnter(const Contact2D& contact) override;
     void OnDrawGui(Gui& gui) override;
 
+    /// The screen's main action (Space, Enter, gamepad A or Start): jumps while running,
+    /// starts a new run once the game-over has shown for `kRestartAfter` seconds.
+    void MainAction();
+    static constexpr float kRestartAfter = 1.5f;
+
 private:
+    bool jumpAsked_ = false;
+    float deadFor_ = 0;
     Rigidbody2D* body_ = nullptr;
     bool jump_ = false;
 };

@@ -5,7 +5,6 @@
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
-#include "engine/input/Input.h"
 
 #include <string>
 
@@ -13,12 +12,6 @@ namespace gild {
 
 void RunnerHud::OnStart() {
     startedAt_ = Time::Now();
-}
-
-void RunnerHud::OnFrame() {
-    if (Input::BackPressed()) {
-        Scenes::Load("MainMenu");
-    }
 }
 
 void RunnerHud::OnDrawGui(Gui& gui) {

@@ -9,7 +9,6 @@ namespace gild {
 class RunnerHud : public Behaviour {
 public:
     void OnStart() override;
-    void OnFrame() override;
     void OnDrawGui(Gui& gui) override;
 
 private:

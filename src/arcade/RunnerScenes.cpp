@@ -13,6 +13,7 @@
 #include "arcade/RunnerHud.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/Scenes.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/synth/SoundBank.h"
@@ -21,6 +22,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Resources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Navigation.h"
 
 #include <string>
 
@@ -120,6 +122,11 @@ void BuildRunnerMenu(Engine& engine) {
         m.soundMute = arcade_style::PurpleButton(17);
         m.menuAS = music;
     });
+    // Escape leaves the arcade for the main menu; Space, Enter or a pad's A plays.
+    menu->AddWith<ScreenKeys>([](ScreenKeys& k) {
+        k.back = [] { Scenes::Load(1); };
+        k.mainAction = [] { Scenes::Load("Game"); };
+    });
 }
 
 void BuildRunnerGame(Engine& engine) {
@@ -175,6 +182,14 @@ void BuildRunnerGame(Engine& engine) {
     world->AddWith<GenerateBG>(
         [](GenerateBG& g) { g.BG = [](Engine& e) { return Backdrop(e, 20.0f - 0.12f); }; });
     world->Add<RunnerHud>();
+    // Escape goes back to the runner's menu; Space (or a pad's A) jumps, Up stays the
+    // runner's own jump key.
+    Player* player = runner->Get<Player>();
+    world->AddWith<ScreenKeys>([player](ScreenKeys& k) {
+        k.back = [] { Scenes::Load("MainMenu"); };
+        k.mainAction = [player] { player->MainAction(); };
+        k.arrowsForPlay = true;
+    });
 }
 
 } // namespace gild

@@ -188,7 +188,7 @@ Node* BuildDicePanel(Engine& engine, Node* canvas, GameManager& hub, SoundManage
         panel, "ResetView", "purple", {-520, 240}, {190, 52}, "Reset view",
         [orbit] { orbit->ResetView(); }, 18);
     Label(panel, "Hint", "Drag to turn the table · right-drag to zoom · middle-drag to pan",
-          {-262, -338}, {700, 26}, 17, kDim)
+          {-262, -290}, {700, 26}, 17, kDim) // above the banner's corner
         ->shadow = true;
 
     const auto faces = MakeDiceFaces();

@@ -55,7 +55,8 @@ void GameManager::OnStart() {
         }
     }
     GamesLevel.fill(0);
-    saved::Set(saved::LastScene, 1);
+    // The coin shop's back button returns here, to the game that is open.
+    saved::Set(saved::LastScene, Scenes::Active().index);
     if (!instance) {
         instance = this;
     }
@@ -195,7 +196,7 @@ void GameManager::GotoShop() {
         return;
     }
     saved::Set(saved::ShowShop, 1);
-    saved::Set(saved::LastScene, 1);
+    saved::Set(saved::LastScene, Scenes::Active().index);
 }
 
 void GameManager::newleve(int l) {

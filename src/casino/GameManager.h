@@ -85,8 +85,9 @@ public:
     /// 1 turns the hub's sound on, 2 off; other values do nothing.
     void SoundCaller(int check);
     void ShopPopUpToggle(bool check);
-    /// To the coin shop (scene 11), through the loading screen; the shop comes back here
-    /// through "LastScene" = 1. Every "+" on a wallet goes there.
+    /// To the coin shop (scene 11), through the loading screen; the shop's back button
+    /// comes back to this scene, with the same game open, through "LastScene" (the hub's
+    /// own scene index). Every "+" on a wallet goes there.
     void GotoShop();
     /// Loads scene `l` at once; 0 and 1 (leaving the casino) forget the open game. Refused
     /// while a round is in play.

@@ -4,6 +4,7 @@
 #include "economy/RateApp.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RoundInPlay.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "platform/AdNetwork.h"
@@ -48,7 +49,10 @@ void AdManager::OnEnable() {
         return;
     }
     // The service wakes while a scene builds, so the first lookup comes with that load.
-    sceneListener_ = node().engine().sceneLoaded.AddListener(this, [this] { FindRateApp(); });
+    sceneListener_ = node().engine().sceneLoaded.AddListener(this, [this] {
+        FindRateApp();
+        PlaceBanner(); // before the scene's first frame draws
+    });
 }
 
 void AdManager::OnDisable() {
@@ -132,6 +136,7 @@ void AdManager::OnFrame() {
         LaunchRating();
         timer2 = 0;
     }
+    PlaceBanner();
     bannerRefreshTimer += dt;
     if (bannerRefreshTimer >= kBannerRefresh) {
         bannerRefreshTimer = 0;
@@ -171,6 +176,40 @@ void AdManager::CreateBannerView(BannerPosition position) {
     banner_->loadFailed = [](const AdError& e) {
         Log::Error("Banner view failed to load an ad with error : {}", e.text());
     };
+    bannerShown_ = true; // a new banner shows once loaded
+    PlaceBanner();
+}
+
+bool AdManager::BannerHasRoomIn(const std::string& sceneName) {
+    static const char* const kNoRoom[] = {
+        "SlotGame",   "scene",                    // the kit's machine: its control bar
+        "Bella Mini", "Alice",    "BellNAntonie", // the card games: timer and hint
+        "Pinata",                                 // the taps left
+        "Balloon",    "MainMenu", "Game",         // the arcade
+    };
+    for (const char* name : kNoRoom) {
+        if (sceneName == name) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void AdManager::PlaceBanner(bool asked) {
+    if (!banner_) {
+        return;
+    }
+    const bool show =
+        bannerWanted_ && BannerHasRoomIn(Scenes::Active().name) && !RoundInPlay::Any();
+    if (show == bannerShown_ && !asked) {
+        return;
+    }
+    bannerShown_ = show;
+    if (show) {
+        banner_->Show();
+    } else {
+        banner_->Hide();
+    }
 }
 
 void AdManager::LoadBannerAd() {
@@ -182,15 +221,13 @@ void AdManager::LoadBannerAd() {
 }
 
 void AdManager::ShowBannerAd() {
-    if (banner_) {
-        banner_->Show();
-    }
+    bannerWanted_ = true;
+    PlaceBanner(true);
 }
 
 void AdManager::HideBannerAd() {
-    if (banner_) {
-        banner_->Hide();
-    }
+    bannerWanted_ = false;
+    PlaceBanner(true);
 }
 
 // --- interstitial ------------------------------------------------------------------------

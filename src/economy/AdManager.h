@@ -14,7 +14,8 @@
 //   - a rewarded ad shows only when one is loaded and ready; its reward pays 50000
 //     "Credit" and reloads the scene, or, while `slot1Unlock` is 1, unlocks slot 1 of the
 //     slot lobby ("lock1" = 1 and `slot1Unlocked`) instead;
-//   - the banner reloads every 40 s;
+//   - the banner reloads every 40 s; it shows only where the scene keeps its place free
+//     (`BannerHasRoomIn`) and never while a round is in play (`RoundInPlay`);
 //   - the rating prompt comes after 50 s of play in the run ("ratingshow" 0 -> 1), and
 //     once more 1 s into the next run (1 -> 2), through the scene's `RateApp`.
 // A request that cannot be served is skipped without a word to the player; the log says
@@ -77,14 +78,21 @@ public:
     /// Heard by the slot lobby: a reward unlocked slot 1 ("lock1" is already stored).
     Signal<> slot1Unlocked;
 
+    /// False for the scenes that have no free place for the banner: their play area,
+    /// controls or hints reach the corner it stands in (the kit's machine and its control
+    /// bar, the card games' and the piñata's bottom rows) or they are arcade games, where
+    /// nothing covers the run.
+    static bool BannerHasRoomIn(const std::string& sceneName);
+
     // --- operations other screens call --------------------------------------------------
     /// Destroys the current banner and creates one at the top or bottom of the screen.
     void CreateBannerView(BannerPosition position);
     /// Loads the current banner with a fresh request.
     void LoadBannerAd();
-    /// Shows the current banner, if there is one.
+    /// Shows the current banner, if there is one, where the scene has room for it and
+    /// no round is in play (it shows as soon as both hold).
     void ShowBannerAd();
-    /// Hides the current banner, if there is one.
+    /// Hides the current banner, if there is one, until ShowBannerAd.
     void HideBannerAd();
     /// Shows an interstitial when 40 s have passed since the last one and one is ready.
     void ShowInterstitialAd();
@@ -97,6 +105,8 @@ public:
 
     // --- for tests and tools ------------------------------------------------------------
     bool hasBanner() const { return banner_ != nullptr; }
+    /// The banner is asked to show now (it draws once it has loaded an ad).
+    bool bannerShowing() const { return banner_ && bannerShown_; }
     bool interstitialReady() const;
     bool rewardedReady() const;
 
@@ -113,6 +123,9 @@ private:
     void FindRateApp();
     void LaunchRating();
     void GrantReward(const AdReward& reward);
+    /// Shows or hides the banner as the scene, the round in play and the asks want; when
+    /// `asked`, tells the banner even if nothing changed.
+    void PlaceBanner(bool asked = false);
 
     std::unique_ptr<BannerView> banner_;
     std::shared_ptr<FullScreenAd> interstitial_;
@@ -120,6 +133,8 @@ private:
     /// Set when a rewarded ad starts showing; the first reward of that showing clears it,
     /// so a doubled reward event pays once.
     bool rewardOwed_ = false;
+    bool bannerWanted_ = true; ///< ShowBannerAd / HideBannerAd
+    bool bannerShown_ = false; ///< what the banner was last told
     int sceneListener_ = -1;
     bool duplicate_ = false;
 };

@@ -73,6 +73,7 @@ void StripPanel(Node* canvas, DailyRewardSystem& daily, const std::vector<int32_
         house::WideButton(p.body, "Claim", ButtonKind::Green, "Claim", {0, -160}, {280, 72});
     claim->onClick.AddListener(d, [d] { d->ClaimReward(); });
     daily.claimButton = claim;
+    house::CloseOnBack(p, claim);
     daily.DailyrewardPanel = p.root;
     p.root->SetActive(false);
 }
@@ -127,6 +128,7 @@ void WeeklyPanel(Node* canvas, DailyReward& weekly) {
     Button* ok =
         house::WideButton(p.body, "Collect", ButtonKind::Gold, "Collect", {0, -140}, {260, 72});
     ok->onClick.AddListener(w, [w] { w->claimbutton(); });
+    house::CloseOnBack(p, ok);
     weekly.rewardpanel = p.root;
     p.root->SetActive(false);
 }

@@ -74,7 +74,7 @@ void BuildShop(Engine& engine, bool slotSide) {
     shop->leveltext = economy_ui::WalletCard(top, "Level", "star", {545, 306}, 190, "LEVEL 0");
     house::Label(canvas, "Note",
                  "Everything here is play money: packs are free and nothing is ever paid.",
-                 {0, -330}, {900, 28}, TextRole::Small, house::text_dim)
+                 {170, -330}, {900, 28}, TextRole::Small, house::text_dim) // clear of the banner
         ->shadow = true;
 
     Node* gold = ui::Group(canvas, "GoldPacks", {0, 108}, {1240, 280});
@@ -85,7 +85,8 @@ void BuildShop(Engine& engine, bool slotSide) {
                      "coin", house::gold_bright, {x, 0}, {192, 272}, i == 5);
         b->onClick.AddListener(shop, [shop, i] { shop->AddGold(i); });
     }
-    Node* gems = ui::Group(canvas, "GemPacks", {0, -184}, {1240, 280});
+    // The gem row's buttons end above the banner's corner.
+    Node* gems = ui::Group(canvas, "GemPacks", {0, -178}, {1240, 280});
     for (int i = 0; i < 3; ++i) {
         const float x = -240.0f + 240.0f * static_cast<float>(i);
         Button* b =

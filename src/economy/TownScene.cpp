@@ -136,6 +136,8 @@ void AwayPanel(Node* canvas, TownManager& town) {
     town.collectButton =
         house::WideButton(p.body, "Collect", ButtonKind::Gold, "Collect", {0, -96}, {260, 72});
     town.awayPanel = p.root;
+    // The coins are taken with Collect: Escape waits for it, Enter collects.
+    house::CloseOnBack(p, town.collectButton);
     p.root->SetActive(false);
 }
 

@@ -118,25 +118,16 @@ void Engine::QueueDestroy(Node& n) {
 
 void Engine::RunFrame(double realDt) {
     clock_.BeginFrame(realDt);
-    for (size_t si = 0; si < systems_.size(); ++si) { // a system may join during the pass
-        EngineSystem* s = systems_[si];
-        s->PollInput();
-    }
+    EachSystem([&](EngineSystem& s) { s.PollInput(); });
     MergeIncoming();
     RunStarts();
     RunPhysics();
-    for (size_t si = 0; si < systems_.size(); ++si) { // a system may join during the pass
-        EngineSystem* s = systems_[si];
-        s->DispatchPointer();
-    }
+    EachSystem([&](EngineSystem& s) { s.DispatchPointer(); });
     RunFrameHooks();
     scheduler_.RunDue(clock_.now,
                       [](const Behaviour* b) { return !b->dead_ && !b->node_->destroyPending_; });
     routines_.ResumeDue();
-    for (size_t si = 0; si < systems_.size(); ++si) { // a system may join during the pass
-        EngineSystem* s = systems_[si];
-        s->Render();
-    }
+    EachSystem([&](EngineSystem& s) { s.Render(); });
     EndOfFrame();
 }
 
@@ -201,14 +192,8 @@ void Engine::RunPhysics() {
                 b->OnPhysicsStep();
             }
         }
-        for (size_t si = 0; si < systems_.size(); ++si) { // a system may join during the pass
-            EngineSystem* s = systems_[si];
-            s->StepWorld(Clock::kFixedDelta);
-        }
-        for (size_t si = 0; si < systems_.size(); ++si) { // a system may join during the pass
-            EngineSystem* s = systems_[si];
-            s->DispatchContacts();
-        }
+        EachSystem([&](EngineSystem& s) { s.StepWorld(Clock::kFixedDelta); });
+        EachSystem([&](EngineSystem& s) { s.DispatchContacts(); });
         clock_.inPhysicsStep = false;
         clock_.accumulator -= Clock::kFixedDelta;
     }
@@ -237,10 +222,7 @@ void Engine::EndOfFrame() {
         }
     }
     FreeDestroyed();
-    for (size_t si = 0; si < systems_.size(); ++si) { // a system may join during the pass
-        EngineSystem* s = systems_[si];
-        s->EndFrame();
-    }
+    EachSystem([&](EngineSystem& s) { s.EndFrame(); });
 }
 
 void Engine::ProcessDestroys() {
@@ -278,11 +260,7 @@ void Engine::ProcessDestroys() {
                 }
             }
             for (Node* n : order) {
-                for (size_t si = 0; si < systems_.size();
-                     ++si) { // a system may join during the pass
-                    EngineSystem* s = systems_[si];
-                    s->OnNodeDestroyed(*n);
-                }
+                EachSystem([&](EngineSystem& s) { s.OnNodeDestroyed(*n); });
                 n->activeInHierarchy_ = false;
             }
             if (top->parent_) {

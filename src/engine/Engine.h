@@ -129,6 +129,14 @@ private:
     ActiveScene active_;
     uint64_t scenesBuilt_ = 0;
     std::vector<EngineSystem*> systems_;
+    /// Every system, by index: one may add another while it is called (a press that
+    /// enables the first physics body adds the physics system).
+    template <class Fn>
+    void EachSystem(Fn fn) {
+        for (size_t i = 0; i < systems_.size(); ++i) {
+            fn(*systems_[i]);
+        }
+    }
 
     std::vector<std::unique_ptr<Node>> nodes_;
     uint64_t nextNodeOrder_ = 1;

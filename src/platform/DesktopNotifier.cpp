@@ -2,11 +2,37 @@
 
 #include "engine/Log.h"
 
+#include <cstdlib>
 #include <libnotify/notify.h>
+#include <string>
+#include <sys/stat.h>
 
 namespace gild {
+namespace {
+
+// Where the session bus is found: the address the session exports, else the user bus
+// socket of the runtime folder. Without either, GLib would start a bus daemon of its own
+// (autolaunch), which outlives the game.
+bool SessionBusReachable() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address != nullptr && *address != '\0') {
+        return true;
+    }
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || *runtime == '\0') {
+        return false;
+    }
+    struct stat info {};
+    return ::stat((std::string(runtime) + "/bus").c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+} // namespace
 
 DesktopNotifier::DesktopNotifier() {
+    if (!SessionBusReachable()) {
+        why_ = "no session bus";
+        return;
+    }
     ready_ = notify_init("Gildmere Casino") != 0;
 }
 
@@ -28,7 +54,7 @@ bool DesktopNotifier::Post(const std::string& title, const std::string& body) {
     if (!shown && !unavailableLogged_) {
         unavailableLogged_ = true;
         Log::Warn("No desktop notification service ({}); reminders show in the game only.",
-                  error ? error->message : "libnotify did not start");
+                  error ? error->message : (why_.empty() ? "libnotify did not start" : why_));
     }
     if (error) {
         g_error_free(error);

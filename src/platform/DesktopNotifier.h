@@ -1,7 +1,9 @@
 #pragma once
 // DesktopNotifier: posts a notification to the desktop through libnotify (the freedesktop
 // notification service). Where no notification daemon answers, Post returns false and the
-// log says so once; the game then shows its in-game toast alone.
+// log says so once; the game then shows its in-game toast alone. Without a session bus
+// (no DBUS_SESSION_BUS_ADDRESS, no $XDG_RUNTIME_DIR/bus socket) libnotify is not started
+// at all, so no bus daemon is launched for the game.
 
 #include <string>
 
@@ -20,6 +22,7 @@ public:
 private:
     bool ready_ = false;
     bool unavailableLogged_ = false;
+    std::string why_; // why libnotify was not started
 };
 
 } // namespace gild

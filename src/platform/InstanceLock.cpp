@@ -48,8 +48,10 @@ std::optional<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& d
     std::filesystem::path file = dir / kFileName;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    // O_NONBLOCK: a FIFO under the lock's name must not hang the start.
-    constexpr int kFlags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    // O_NONBLOCK: a FIFO under the lock's name must not hang the start. O_NOFOLLOW: a link
+    // in the lock's place would lock (and write the pid into) whatever it leads to, or,
+    // dangling, create a file elsewhere: two games could then run on one store.
+    constexpr int kFlags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW;
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
     bool writable = fd >= 0;
     if (fd < 0) {
@@ -64,6 +66,9 @@ std::optional<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& d
                                 file.string(), std::strerror(err)));
                 return InstanceLock(std::move(file), -1);
             }
+        }
+        if (err == ELOOP) {
+            return refuse(file.string(), "it is a symbolic link; remove it");
         }
         if (fd < 0 && (err == ENOENT || err == ENOTDIR)) {
             say(fmt::format("cannot create the lock file {} ({}); the data folder does not "
@@ -80,6 +85,10 @@ std::optional<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& d
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return refuse(file.string(), "it is not a regular file; remove it");
+    }
+    if (info.st_nlink != 1) {
+        ::close(fd);
+        return refuse(file.string(), "it is a hard link to another file; remove it");
     }
     int rc = 0;
     do {

@@ -43,7 +43,8 @@ struct NotificationDef {
 };
 
 struct ScheduledNotification {
-    int id = 0;
+    int64_t id = 0; ///< as kept in the file; those Send hands out fit an int
+
     NotificationDef def;
 };
 

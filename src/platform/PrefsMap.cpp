@@ -72,4 +72,13 @@ const PrefsValue* PrefsMap::Find(const std::string& key) const {
     return it == values_.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> PrefsMap::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) {
+        keys.push_back(entry.first);
+    }
+    return keys;
+}
+
 } // namespace gild

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace gild {
 
@@ -40,6 +41,8 @@ public:
 
     /// Number of keys held.
     std::size_t Size() const { return values_.size(); }
+    /// Every key held, in key order.
+    std::vector<std::string> Keys() const;
 
 private:
     std::map<std::string, PrefsValue, std::less<>> values_;

@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "platform/DesktopNotifier.h"
 
+#include <climits>
+
 namespace gild {
 namespace {
 
@@ -76,6 +78,14 @@ void SqliteNotifications::RegisterChannel(const NotificationChannel& c) {
 }
 
 int SqliteNotifications::Send(const NotificationDef& n) {
+    int rc = SQLITE_OK;
+    const int64_t pending =
+        db_.QueryInt("SELECT count(*) FROM notify_scheduled WHERE delivered = 0", &rc);
+    if (rc == SQLITE_OK && pending >= kMaxPending) {
+        Log::Error("notification \"{}\" not scheduled: {} reminders are waiting already", n.title,
+                   pending);
+        return 0;
+    }
     SqliteStmt s;
     if (s.Prepare(db_, "INSERT INTO notify_scheduled(channel, title, body, icon, fire_at) "
                        "VALUES(?1, ?2, ?3, ?4, ?5)") != SQLITE_OK) {
@@ -91,7 +101,20 @@ int SqliteNotifications::Send(const NotificationDef& n) {
         Log::Error("notification \"{}\" not scheduled: {}", n.title, db_.LastError());
         return 0;
     }
-    return static_cast<int>(sqlite3_last_insert_rowid(db_.Get()));
+    const int64_t id = sqlite3_last_insert_rowid(db_.Get());
+    if (id > INT_MAX) {
+        // Only a file edited by hand holds ids this high; an id the caller cannot hold
+        // would name another reminder.
+        SqliteStmt drop;
+        if (drop.Prepare(db_, "DELETE FROM notify_scheduled WHERE id = ?1") == SQLITE_OK) {
+            sqlite3_bind_int64(drop.Get(), 1, id);
+            sqlite3_step(drop.Get());
+        }
+        Log::Error("notification \"{}\" not scheduled: the reminder ids in {} are used up", n.title,
+                   def_.file.string());
+        return 0;
+    }
+    return static_cast<int>(id);
 }
 
 std::vector<ScheduledNotification> SqliteNotifications::Pending() const {
@@ -103,7 +126,7 @@ std::vector<ScheduledNotification> SqliteNotifications::Pending() const {
     }
     while (sqlite3_step(s.Get()) == SQLITE_ROW) {
         ScheduledNotification n;
-        n.id = sqlite3_column_int(s.Get(), 0);
+        n.id = sqlite3_column_int64(s.Get(), 0);
         n.def.channelId = Column(s.Get(), 1);
         n.def.title = Column(s.Get(), 2);
         n.def.text = Column(s.Get(), 3);
@@ -114,44 +137,75 @@ std::vector<ScheduledNotification> SqliteNotifications::Pending() const {
     return out;
 }
 
-bool SqliteNotifications::Claim(int id) {
+std::vector<ScheduledNotification> SqliteNotifications::Due(int64_t now, int limit) const {
+    std::vector<ScheduledNotification> out;
     SqliteStmt s;
-    if (s.Prepare(db_, "UPDATE notify_scheduled SET delivered = 1 WHERE id = ?1 AND "
-                       "delivered = 0") != SQLITE_OK) {
-        return false;
+    if (s.Prepare(db_, "SELECT id, channel, title, body, icon, fire_at FROM notify_scheduled "
+                       "WHERE delivered = 0 AND fire_at <= ?1 ORDER BY fire_at, id "
+                       "LIMIT ?2") != SQLITE_OK) {
+        return out;
     }
-    sqlite3_bind_int(s.Get(), 1, id);
-    if (sqlite3_step(s.Get()) != SQLITE_DONE) {
-        if (!failureLogged_) {
-            failureLogged_ = true;
-            Log::Error("notifications cannot be marked delivered: {}", db_.LastError());
-        }
-        return false;
+    sqlite3_bind_int64(s.Get(), 1, now);
+    sqlite3_bind_int(s.Get(), 2, limit);
+    while (sqlite3_step(s.Get()) == SQLITE_ROW) {
+        ScheduledNotification n;
+        n.id = sqlite3_column_int64(s.Get(), 0);
+        n.def.channelId = Column(s.Get(), 1);
+        n.def.title = Column(s.Get(), 2);
+        n.def.text = Column(s.Get(), 3);
+        n.def.largeIcon = Column(s.Get(), 4);
+        n.def.fireAt = sqlite3_column_int64(s.Get(), 5);
+        out.push_back(std::move(n));
     }
-    return sqlite3_changes(db_.Get()) == 1;
+    return out;
 }
 
 int SqliteNotifications::Deliver() {
     const int64_t now = def_.clock();
-    int delivered = 0;
-    for (const ScheduledNotification& n : Pending()) {
-        if (n.def.fireAt > now) {
-            break; // soonest first: the rest are later still
+    // The claims of one call share one transaction: one write to the disk, however many.
+    // BEGIN IMMEDIATE takes the write lock first, so what is read below is still undelivered
+    // when it is marked (another process delivers what it claimed before or after).
+    if (db_.Exec("BEGIN IMMEDIATE") != SQLITE_OK) {
+        if (!failureLogged_) {
+            failureLogged_ = true;
+            Log::Error("notifications cannot be marked delivered: {}", db_.LastError());
         }
-        if (!Claim(n.id)) {
-            continue; // another process delivered it
+        return 0;
+    }
+    std::vector<ScheduledNotification> claimed;
+    SqliteStmt mark;
+    if (mark.Prepare(db_, "UPDATE notify_scheduled SET delivered = 1 WHERE id = ?1 AND "
+                          "delivered = 0") == SQLITE_OK) {
+        for (ScheduledNotification& n : Due(now, kDeliverAtOnce)) {
+            sqlite3_bind_int64(mark.Get(), 1, n.id);
+            const bool marked =
+                sqlite3_step(mark.Get()) == SQLITE_DONE && sqlite3_changes(db_.Get()) == 1;
+            sqlite3_reset(mark.Get());
+            if (marked) {
+                claimed.push_back(std::move(n));
+            }
         }
-        ++delivered;
+    }
+    if (db_.Exec("COMMIT") != SQLITE_OK) {
+        if (!failureLogged_) {
+            failureLogged_ = true;
+            Log::Error("notifications cannot be marked delivered: {}", db_.LastError());
+        }
+        db_.Exec("ROLLBACK");
+        return 0;
+    }
+    for (const ScheduledNotification& n : claimed) {
         Log::Info("Notification {} delivered: {}", n.id, n.def.title);
         if (desktop_) {
             desktop_->Post(n.def.title, n.def.text);
         }
         shown.Invoke(n.def);
-        if (n.def.fireAt >= openedAt_) {
-            received.Invoke(n.id);
+        // Send hands out ids that fit an int; no listener knows a larger one.
+        if (n.def.fireAt >= openedAt_ && n.id <= INT_MAX) {
+            received.Invoke(static_cast<int>(n.id));
         }
     }
-    return delivered;
+    return static_cast<int>(claimed.size());
 }
 
 } // namespace gild

@@ -11,6 +11,11 @@
 // closed (before `openedAt`) are delivered without `received`; those that come due while
 // it runs raise `received` with their id.
 //
+// Bounds: one Deliver claims at most kDeliverAtOnce reminders, soonest first, in one
+// transaction (the rest come at the next call, a second later in the game); Send keeps at
+// most kMaxPending undelivered reminders and refuses more with an error line. Ids are
+// 64-bit in the file; Send hands out only ids that fit an int.
+//
 // The file must already be the preference store's (the game opens the store first);
 // OpenExisting() on a missing file gives no service, so a run of
 // `--deliver-notifications` on a fresh data directory creates nothing.
@@ -46,13 +51,16 @@ public:
 
     int Deliver() override;
 
+    static constexpr int kDeliverAtOnce = 64;
+    static constexpr int kMaxPending = 1000;
+
     /// When this service was opened (local seconds): the line between "came due while
     /// closed" and "came due while running".
     int64_t openedAt() const { return openedAt_; }
 
 private:
     SqliteNotifications() = default;
-    bool Claim(int id);
+    std::vector<ScheduledNotification> Due(int64_t now, int limit) const;
 
     SqliteNotificationsDef def_;
     SqliteDb db_;

@@ -63,6 +63,14 @@ SqlitePrefStore::SqlitePrefStore(const SqlitePrefStoreDef& def)
         Log::Error("cannot write the preference store {} ({}); this run keeps preferences in "
                    "memory only",
                    file_.string(), why);
+        return;
+    }
+    if (opened.writeValues) {
+        // Carried over from a file set aside: the fresh file receives them all at once.
+        for (std::string& key : map_.Keys()) {
+            dirty_.insert(std::move(key));
+        }
+        Commit(true);
     }
 }
 

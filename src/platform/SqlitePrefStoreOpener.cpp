@@ -10,6 +10,7 @@
 #include <optional>
 #include <system_error>
 #include <time.h>
+#include <unistd.h>
 
 namespace gild {
 namespace {
@@ -31,13 +32,17 @@ int WaitBriefly(void* /*unused*/, int calls) {
     return 1;
 }
 
-enum class Verdict { Ok, Damaged, Unusable };
+// Refuses: the file reads, but something in the file itself keeps it from ever being
+// written (or checked): retrying can never help, so its values move to a fresh file.
+enum class Verdict { Ok, Damaged, Unusable, Refuses };
 
 struct Attempt {
     Verdict verdict = Verdict::Ok;
     std::string reason;
-    bool full = false; // failed for lack of space: worth trying again once there is room
-    bool read = false; // `values` are what the file holds (it was read and checked)
+    bool full = false;    // failed for lack of space: worth trying again once there is room
+    bool read = false;    // `values` are what the file holds (it was read and checked)
+    int code = SQLITE_OK; // the SQLite result code of the failure
+    std::string step;     // the step that failed
     SqliteDb db;
     PrefsMap values;
 };
@@ -58,6 +63,8 @@ Attempt FailFromCode(int rc, const SqliteDb& db, const char* step) {
     Attempt a = Fail(SqliteIsDamage(rc) ? Verdict::Damaged : Verdict::Unusable,
                      fmt::format("{}: {}", step, db.LastError()));
     a.full = OutOfSpace(rc, db);
+    a.code = rc;
+    a.step = step;
     return a;
 }
 
@@ -148,6 +155,52 @@ std::optional<Attempt> CreateSchema(SqliteDb& db) {
     return std::nullopt;
 }
 
+bool IsCompanion(const std::string& name) {
+    return name.starts_with(SqlitePrefStoreFormat::kCompanionPrefix);
+}
+
+// Every object of the schema must be the store's own: the table `prefs` exactly as this
+// store creates it, and the reminders' tables (named notify_*) with their indexes. A
+// trigger or a view, whatever its name and table, would run code on the store's writes
+// or reads (a trigger on prefs can rewrite the wallet or make every commit fail): refused.
+std::optional<Attempt> CheckObjects(SqliteDb& db) {
+    SqliteStmt stmt;
+    int rc = stmt.Prepare(db, "SELECT type, name, tbl_name, sql FROM sqlite_schema");
+    bool havePrefs = false;
+    auto text = [&stmt](int column) {
+        const auto* t = sqlite3_column_text(stmt.Get(), column);
+        return t != nullptr ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+    };
+    while (rc == SQLITE_OK && (rc = sqlite3_step(stmt.Get())) == SQLITE_ROW) {
+        const std::string type = text(0);
+        const std::string name = text(1);
+        const std::string table = text(2);
+        const std::string sql = text(3);
+        rc = SQLITE_OK;
+        if (type == "table" && name == "prefs" && sql == SqlitePrefStoreFormat::kCreateTable) {
+            havePrefs = true;
+            continue;
+        }
+        const bool companionIndex =
+            type == "index" && IsCompanion(table) &&
+            (IsCompanion(name) || name.starts_with(std::string("sqlite_autoindex_") +
+                                                   SqlitePrefStoreFormat::kCompanionPrefix));
+        if ((type == "table" && IsCompanion(name) && table == name) || companionIndex) {
+            continue;
+        }
+        return Fail(Verdict::Damaged,
+                    fmt::format("unexpected {} \"{}\" on \"{}\": {}", type.substr(0, 16),
+                                name.substr(0, 64), table.substr(0, 64), sql.substr(0, 200)));
+    }
+    if (rc != SQLITE_DONE) {
+        return FailFromRead(rc, db, "reading the schema");
+    }
+    if (!havePrefs) {
+        return Fail(Verdict::Damaged, "no table prefs of this store");
+    }
+    return std::nullopt;
+}
+
 // Accepts exactly the layout of SqlitePrefStoreFormat. Reads only: a file that turns out
 // not to be ours must be set aside as it was. `*empty` says the database has no tables yet.
 std::optional<Attempt> CheckSchema(SqliteDb& db, bool* empty) {
@@ -183,19 +236,7 @@ std::optional<Attempt> CheckSchema(SqliteDb& db, bool* empty) {
     if (encoding != "UTF-8") {
         return Fail(Verdict::Damaged, "a database in " + encoding + " instead of UTF-8");
     }
-    const std::string schema =
-        db.QueryText(fmt::format("SELECT group_concat(sql, ';') FROM sqlite_schema WHERE name "
-                                 "NOT GLOB '{}*'",
-                                 SqlitePrefStoreFormat::kCompanionPrefix)
-                         .c_str(),
-                     &rc);
-    if (rc != SQLITE_OK) {
-        return FailFromRead(rc, db, "reading the schema");
-    }
-    if (schema != SqlitePrefStoreFormat::kCreateTable) {
-        return Fail(Verdict::Damaged, "unexpected tables: " + schema.substr(0, 200));
-    }
-    return std::nullopt;
+    return CheckObjects(db);
 }
 
 // Reads every row. The scan walks the table's tree in key order, so each key must sort
@@ -244,6 +285,13 @@ std::optional<Attempt> Configure(SqliteDb& db, int maxPageCount) {
     return std::nullopt;
 }
 
+// SQLite refuses writes although the file and its folder may be written: the reason is in
+// the file (a write version above 2 in its header) and stays at every attempt.
+bool RefusedByTheFile(int rc, const fs::path& file) {
+    return (rc & 0xff) == SQLITE_READONLY && ::access(file.c_str(), W_OK) == 0 &&
+           ::access(file.parent_path().c_str(), W_OK) == 0;
+}
+
 Attempt TryOpen(const fs::path& file, int maxPageCount) {
     if (auto orphan = OrphanLog(file)) {
         return Fail(Verdict::Damaged, *orphan);
@@ -276,10 +324,10 @@ Attempt TryOpen(const fs::path& file, int maxPageCount) {
     a.read = true;
     // From here on the file is known good and its values are read: a failure to set up
     // writing (no room for the log, a read-only file system) keeps them.
-    auto keepValues = [&a](Attempt fail) {
+    auto keepValues = [&a, &file](Attempt fail) {
         fail.values = std::move(a.values);
         fail.read = true;
-        fail.verdict = Verdict::Unusable;
+        fail.verdict = RefusedByTheFile(fail.code, file) ? Verdict::Refuses : Verdict::Unusable;
         return fail;
     };
     int rc = SQLITE_OK;
@@ -299,6 +347,21 @@ Attempt TryOpen(const fs::path& file, int maxPageCount) {
     }
     if (auto fail = Configure(a.db, maxPageCount)) {
         return keepValues(std::move(*fail));
+    }
+    // A header can make SQLite refuse every write though the file and its folder can be
+    // written: find out now, not at the first commit. A write rolled back needs no room.
+    const std::string probe =
+        fmt::format("BEGIN IMMEDIATE; PRAGMA user_version={}", SqlitePrefStoreFormat::kVersion);
+    rc = a.db.Exec(probe.c_str());
+    std::optional<Attempt> refused;
+    if (rc != SQLITE_OK) {
+        refused = FailFromCode(rc, a.db, "trying a write");
+    }
+    if (sqlite3_get_autocommit(a.db.Get()) == 0) {
+        a.db.Exec("ROLLBACK");
+    }
+    if (refused) {
+        return keepValues(std::move(*refused));
     }
     sqlite3_db_config(a.db.Get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return a;
@@ -350,13 +413,16 @@ std::string FileUri(const fs::path& file, const char* query) {
 
 // Best effort for a store that cannot be written: the values as they are on disk; none
 // when they cannot be read.
-std::optional<PrefsMap> LoadReadOnly(const fs::path& file) {
+std::optional<PrefsMap> LoadReadOnly(const fs::path& file, bool say) {
     if (SizeOr0(file) == 0) {
         return PrefsMap{};
     }
     // An empty log (what a start on a full disk leaves) holds nothing to miss.
     const bool hasLog = SizeOr0(Sibling(file, "-wal")) > 0;
-    for (const char* query : {"?mode=ro", "?immutable=1"}) {
+    // A reader needs the log's index (-shm) at its full size. A game killed while it grew
+    // the index leaves it short, and on a full disk no reader can grow it: readonly_shm
+    // then has SQLite rebuild the index in memory from the log, which it reads as it is.
+    for (const char* query : {"?mode=ro", "?mode=ro&readonly_shm=1", "?immutable=1"}) {
         if (hasLog && std::string_view(query) == "?immutable=1") {
             break; // immutable would ignore the log and show stale values
         }
@@ -367,12 +433,49 @@ std::optional<PrefsMap> LoadReadOnly(const fs::path& file) {
         }
         PrefsMap loaded;
         if (!LoadRows(db, loaded)) {
-            Log::Info("preference store {}: read {} keys without write access", file.string(),
-                      loaded.Size());
+            if (say) {
+                Log::Info("preference store {}: read {} keys without write access", file.string(),
+                          loaded.Size());
+            }
             return loaded;
         }
     }
     return std::nullopt;
+}
+
+// A file that can never be written (or checked): its values go into a fresh store, and
+// the file is set aside as a damaged one.
+SqlitePrefStoreOpened Salvage(const fs::path& file, int maxPageCount, Attempt a) {
+    a.db.Close();
+    std::optional<PrefsMap> values =
+        a.read ? std::optional<PrefsMap>(std::move(a.values)) : LoadReadOnly(file, false);
+    std::string error;
+    const auto aside = SetAside(file, &error);
+    SqlitePrefStoreOpened opened;
+    if (!aside) {
+        opened.values = values ? std::move(*values) : PrefsMap{};
+        Log::Error("preference store {} can never be written ({}) and could not be moved "
+                   "aside ({}); this run keeps preferences in memory only",
+                   file.string(), a.reason, error);
+        return opened;
+    }
+    Attempt fresh = TryOpen(file, maxPageCount);
+    const size_t carried = values ? values->Size() : 0;
+    opened.values = values ? std::move(*values) : PrefsMap{};
+    if (fresh.verdict != Verdict::Ok) {
+        Log::Error("preference store {} can never be written ({}); moved it aside to {}, but "
+                   "a fresh store cannot be written either ({}); this run keeps its {} "
+                   "values in memory only",
+                   file.string(), a.reason, aside->string(), fresh.reason, carried);
+        return opened;
+    }
+    Log::Error("preference store {} can never be written ({}); moved it aside to {} and "
+               "carried {} values into a fresh store{}",
+               file.string(), a.reason, aside->string(), carried,
+               values ? "" : " (none could be read)");
+    opened.db = std::move(fresh.db);
+    opened.writeValues = carried > 0;
+    return opened;
 }
 
 } // namespace
@@ -382,6 +485,20 @@ SqlitePrefStoreOpened SqlitePrefStoreOpener::Open(const fs::path& file, int maxP
     fs::create_directories(file.parent_path(), ec);
     Attempt a = ec ? Fail(Verdict::Unusable, "creating the folder: " + ec.message())
                    : TryOpen(file, maxPageCount);
+    if (a.verdict == Verdict::Unusable && !a.read && (a.code & 0xff) == SQLITE_NOMEM) {
+        // Memory may be short for a moment; a file that makes SQLite run out of memory
+        // fails the same way again.
+        a.db.Close();
+        Attempt again = TryOpen(file, maxPageCount);
+        if (again.verdict == Verdict::Unusable && again.code == a.code && again.step == a.step) {
+            again.verdict = Verdict::Refuses;
+            again.reason += ", at every attempt";
+        }
+        a = std::move(again);
+    }
+    if (a.verdict == Verdict::Refuses) {
+        return Salvage(file, maxPageCount, std::move(a));
+    }
     if (a.verdict == Verdict::Damaged) {
         a.db.Close();
         std::string error;
@@ -404,7 +521,7 @@ SqlitePrefStoreOpened SqlitePrefStoreOpener::Open(const fs::path& file, int maxP
     if (a.verdict == Verdict::Unusable) {
         SqlitePrefStoreOpened opened;
         std::optional<PrefsMap> onDisk =
-            a.read ? std::optional<PrefsMap>(std::move(a.values)) : LoadReadOnly(file);
+            a.read ? std::optional<PrefsMap>(std::move(a.values)) : LoadReadOnly(file, true);
         // Room may free up while the game runs; the store opens again then. Only when the
         // values on disk were read: writing the run's keys over values it never saw would
         // lose them.

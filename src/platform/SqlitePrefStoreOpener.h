@@ -20,6 +20,9 @@ struct SqlitePrefStoreOpened {
     /// No connection because the disk is full, and `values` are what the file holds: the
     /// store should call Reopen now and then and write its keys once that works.
     bool reopenWhenThereIsRoom = false;
+    /// `values` are not in the file yet: they come from a file that could never be written
+    /// and was set aside; the store writes them all at once.
+    bool writeValues = false;
 };
 
 class SqlitePrefStoreOpener {
@@ -39,6 +42,11 @@ public:
     ///   cannot be created, locks, I/O errors) is never set aside: one error line says the
     ///   run keeps preferences in memory, and the values are loaded read-only when
     ///   possible.
+    /// - A file that reads but refuses every write for a reason in the file itself (a
+    ///   write version above 2 at header offset 18), or fails its checks the same way at
+    ///   a second attempt (SQLite runs out of memory on what the file holds): its values
+    ///   are read as far as they can be, the file is set aside like a damaged one, and a
+    ///   fresh store receives the values (`writeValues`); one error line.
     /// - A valid file that cannot be set up for writing for lack of space (no room for the
     ///   log and index): the values are loaded and `reopenWhenThereIsRoom` is set.
     /// `maxPageCount` > 0 caps the database size in pages (tests use it to fill the store).

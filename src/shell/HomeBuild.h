@@ -45,6 +45,9 @@ void BuildGamePanels(HomeBuild& b, Node* canvas);
 void BuildSlotMenu(HomeBuild& b, Node* canvas);
 void BuildComingSoon(HomeBuild& b, Node* canvas);
 void BuildLoginPanel(HomeBuild& b, Node* canvas);
+/// The home screen's keys: Escape with nothing open asks "Leave the casino?" (OK quits,
+/// Cancel or Escape stays), on a canvas of its own over everything (the intro too).
+void BuildQuitPrompt(HomeBuild& b);
 /// The "Alerts" pop-up with the scheduled reminders, opened by the bar's bell.
 void BuildAlertsPanel(HomeBuild& b, Node* canvas);
 /// The loading screen shown while a scene changer waits (also used by the launch scene).

@@ -56,6 +56,7 @@ Node* BuildGamePanel(HomeBuild& b, Node* canvas, const GamePanel& g) {
         }
         routes.OpenArea(scene);
     });
+    house::CloseOnBack(p, play);
     return p.root;
 }
 
@@ -122,6 +123,7 @@ void PirateNotice(HomeBuild& b, Node* slotMenu) {
                  {0, -10}, {480, 84});
     Button* ok = house::WideButton(p.body, "OK", ButtonKind::Green, "Aye!", {0, -100}, {220, 68});
     ok->onClick.AddListener(menu, [menu] { menu->Pirates_ComingSoon(false); });
+    house::CloseOnBack(p, ok);
     p.root->SetActive(false);
 }
 
@@ -153,6 +155,7 @@ void BuildSlotMenu(HomeBuild& b, Node* canvas) {
         house::MakePanel(canvas, "SlotMenu", "Slot Machines", {1200, 590}, house::Frame::Panel);
     menu->SlotMenu = p.root;
     p.close->onClick.AddListener(menu, [menu] { menu->SlotActivve(false); });
+    house::CloseOnBack(p);
 
     Text* spins =
         house::Label(p.body, "Spins", "", {0, 200}, {1000, 30}, TextRole::Body, house::text_dim);

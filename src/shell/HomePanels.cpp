@@ -3,6 +3,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/Time.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/AlertsPanel.h"
 #include "shell/HomeBuild.h"
@@ -57,6 +59,7 @@ void BuildSettingsPanel(HomeBuild& b, Node* canvas) {
     NewMenuManager* menu = b.menu;
     menu->SettingsPanel = p.root;
     p.close->onClick.AddListener(menu, [menu] { menu->SettingsONOFF(false); });
+    house::CloseOnBack(p);
 
     const SwitchRow sound = Row(p.body, "SoundRow", "Sound Effects", "sound", 118);
     const SwitchRow music = Row(p.body, "MusicRow", "Music", "music", 30);
@@ -89,6 +92,7 @@ void BuildInfoPanels(HomeBuild& b, Node* canvas) {
         house::MakePanel(canvas, "HowToPanel", "How to Play", {900, 560}, house::Frame::Panel);
     menu->HowToPanel = how.root;
     how.close->onClick.AddListener(menu, [menu] { menu->HowToOnOFF(false); });
+    house::CloseOnBack(how);
     struct Section {
         const char* title;
         const char* text;
@@ -121,6 +125,7 @@ void BuildInfoPanels(HomeBuild& b, Node* canvas) {
     house::Panel about = house::MakePanel(canvas, "AboutUsPanel", "About Us", {720, 470});
     menu->AboutUsPanel = about.root;
     about.close->onClick.AddListener(menu, [menu] { menu->AboutUsOnOff(false); });
+    house::CloseOnBack(about);
     Image* logo = ui::Image(about.body, "Logo", house::UiArt("logo"), {0, 110}, {360, 118});
     logo->raycastTarget = false;
     BodyText(about.body, "Text",
@@ -144,6 +149,7 @@ void BuildComingSoon(HomeBuild& b, Node* canvas) {
              {0, -4}, {500, 84});
     Button* ok = house::WideButton(p.body, "OK", ButtonKind::Green, "OK", {0, -104}, {220, 68});
     ok->onClick.AddListener(menu, [menu] { menu->ComingSoonOnOff(false); });
+    house::CloseOnBack(p, ok);
 }
 
 void BuildAlertsPanel(HomeBuild& b, Node* canvas) {
@@ -154,6 +160,7 @@ void BuildAlertsPanel(HomeBuild& b, Node* canvas) {
         menu->PlayClick();
         alerts->Open(false);
     });
+    house::CloseOnBack(p);
     house::Label(p.body, "Intro", "The casino reminds you when a reward is waiting:", {0, 150},
                  {600, 30}, TextRole::Body, house::text_dim);
     for (int i = 0; i < AlertsPanel::kRows; ++i) {
@@ -184,6 +191,42 @@ void BuildAlertsPanel(HomeBuild& b, Node* canvas) {
     p.root->SetActive(false);
 }
 
+void BuildQuitPrompt(HomeBuild& b) {
+    Engine& engine = Engine::Current();
+    Node* canvas = ui::Canvas(engine, "QuitCanvas", 30);
+    house::Panel p = house::MakePanel(canvas, "QuitPrompt", "Leave the Casino?", {620, 380});
+    Node* prompt = p.root;
+    house::Icon(p.body, "Icon", "exit", {0, 84}, 64);
+    BodyText(p.body, "Text", "Your gold, credit and progress are saved. Quit the game?", {0, 4},
+             {500, 70});
+    Button* ok = house::WideButton(p.body, "OK", ButtonKind::Green, "OK", {-130, -96}, {220, 68});
+    Button* cancel =
+        house::WideButton(p.body, "Cancel", ButtonKind::Red, "Cancel", {130, -96}, {220, 68});
+    NewMenuManager* menu = b.menu;
+    ok->onClick.AddListener(menu, [menu] {
+        menu->PlayClick();
+        Application::Quit();
+    });
+    auto stay = [menu, prompt] {
+        menu->PlayClick();
+        prompt->SetActive(false);
+    };
+    cancel->onClick.AddListener(menu, stay);
+    p.close->onClick.AddListener(menu, stay);
+    house::CloseOnBack(p, ok);
+    prompt->SetActive(false);
+
+    // Home's keys: the quit prompt on Escape (a desktop player gets the chance to stay);
+    // the focus ring walks the menu in reading order.
+    auto ask = [prompt] { prompt->SetActive(true); };
+    canvas->AddWith<ScreenKeys>([ask](ScreenKeys& k) { k.back = ask; });
+    // The welcome panel has nothing to close (the way on is as a guest): Escape there asks
+    // to quit as well.
+    if (BackLayer* login = b.menu->LoginPanel ? b.menu->LoginPanel->Get<BackLayer>() : nullptr) {
+        login->close = ask;
+    }
+}
+
 void BuildLoginPanel(HomeBuild& b, Node* canvas) {
     NewMenuManager* menu = b.menu;
     house::Panel p = house::MakePanel(canvas, "LoginPanel", "Welcome", {640, 430});
@@ -198,6 +241,8 @@ void BuildLoginPanel(HomeBuild& b, Node* canvas) {
     Button* guest = house::WideButton(p.body, "PlayAsGuest", ButtonKind::Gold, "Play as Guest",
                                       {0, -100}, {300, 72});
     guest->onClick.AddListener(menu, [menu] { menu->loginfalse(); });
+    // Enter plays as a guest; Escape asks to quit (BuildQuitPrompt).
+    house::CloseOnBack(p, guest);
 }
 
 } // namespace gild

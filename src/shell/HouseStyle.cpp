@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/render/Resources.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/PressFeedback.h"
 
@@ -155,6 +156,32 @@ Panel MakePanel(Node* parent, const std::string& name, const std::string& title,
     p.close =
         IconButton(&p.frame->node(), "Close", "close", {size.x / 2 - 10, size.y / 2 - 10}, 60);
     return p;
+}
+
+namespace {
+
+// A button answers a key as it answers a click: only while it shows and can be pressed.
+bool PressIfShown(Button* button) {
+    if (!button || !button->node().activeInHierarchy() || !button->IsInteractable()) {
+        return false;
+    }
+    button->onClick.Invoke();
+    return true;
+}
+
+} // namespace
+
+BackLayer* CloseOnBack(const Panel& panel, Button* mainButton) {
+    BackLayer* layer = panel.root->Get<BackLayer>();
+    if (!layer) {
+        layer = panel.root->Add<BackLayer>();
+    }
+    Button* close = panel.close;
+    layer->close = [close] { PressIfShown(close); };
+    if (mainButton) {
+        layer->mainAction = [mainButton] { PressIfShown(mainButton); };
+    }
+    return layer;
 }
 
 Image* Divider(Node* parent, const std::string& name, Vec2 position, float width) {

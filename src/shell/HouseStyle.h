@@ -21,6 +21,7 @@
 #include <string>
 
 namespace gild {
+class BackLayer;
 class Node;
 } // namespace gild
 
@@ -131,6 +132,12 @@ struct Panel {
 /// nothing until the caller connects it.
 Panel MakePanel(Node* parent, const std::string& name, const std::string& title, Vec2 size,
                 Frame frame = Frame::Dialog);
+
+/// Makes a pop-up a layer the keys know (engine/ui/Navigation.h): Escape and gamepad B
+/// press its close button while that shows (swallowed while it is hidden: a panel that
+/// must be answered), and Space, Enter and gamepad Start press `mainButton` when given
+/// (its OK, Collect, Claim, Play). The focus ring walks the pop-up's controls only.
+BackLayer* CloseOnBack(const Panel& panel, Button* mainButton = nullptr);
 
 /// A gold rule with diamond tips between sections.
 Image* Divider(Node* parent, const std::string& name, Vec2 position, float width);

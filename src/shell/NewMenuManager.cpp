@@ -111,12 +111,6 @@ void NewMenuManager::UnlockSlots() {
     saved::Set(saved::Level, std::max(stored, tableLevel));
 }
 
-void NewMenuManager::OnFrame() {
-    if (Input::BackPressed()) {
-        Application::Quit();
-    }
-}
-
 // --- panels ----------------------------------------------------------------------------
 
 void NewMenuManager::PlayClick() {

@@ -89,7 +89,6 @@ public:
 
     // --- hooks -------------------------------------------------------------------------
     void OnStart() override;
-    void OnFrame() override;
 
     // --- panel actions (bound to buttons) ----------------------------------------------
     void SettingsONOFF(bool value);

@@ -1,16 +1,17 @@
 #include "shell/Scenes.h"
 
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/synth/SoundBank.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/GlowPulse.h"
 #include "shell/HomeBuild.h"
 #include "shell/HouseStyle.h"
 #include "shell/LoadSceneScript.h"
 #include "shell/NewMenuManager.h"
-#include "shell/Quit.h"
 #include "shell/SceneAddons.h"
 #include "shell/SceneManagment.h"
 #include "shell/SettingsManager.h"
@@ -90,7 +91,8 @@ void BuildLaunchScene(Engine& engine) {
     const ShellContent content = ShellContent::Read();
     Node* loader = engine.CreateNode("Loader");
     loader->AddWith<loaad>([&](loaad& l) { l.k = content.launchDelay; });
-    loader->Add<Quit>();
+    // Nothing is in play while the game starts: Escape quits at once.
+    loader->AddWith<ScreenKeys>([](ScreenKeys& k) { k.back = [] { Application::Quit(); }; });
     loader->AddWith<LaunchScreen>(
         [&](LaunchScreen& s) { s.seconds = static_cast<float>(content.launchDelay); });
     // The persistent services (advertising, analytics) of the subsystems above.
@@ -147,6 +149,7 @@ void BuildHomeScene(Engine& engine) {
     b.menu->loadingscreen->SetActive(false);
 
     BuildIntro(b);
+    BuildQuitPrompt(b);
     // The rating prompt and the reminders of the subsystems above.
     SceneAddons::Build(1, engine);
 }

@@ -91,7 +91,7 @@ void BuildSplash(Node* canvas) {
 }
 
 void BuildShop(Node* canvas) {
-    house::Panel p = house::MakePanel(canvas, "Shop", "Credit Shop", {960, 560});
+    house::Panel p = house::MakePanel(canvas, "Shop", "Practice Credit", {960, 560});
     auto* shop = p.root->Add<UISGShop>();
     shop->Dialog = p.frame;
     auto* group = p.body->Add<ToggleGroup>();
@@ -120,9 +120,11 @@ void BuildShop(Node* canvas) {
         shop->Toggles.push_back(t);
         t->onValueChanged.AddListener(shop, [shop, i](bool) { shop->ItemSelected(i); });
     }
-    // The prices are labels: the kit's credit is play money of the kit alone.
-    house::Label(p.body, "Note", "Kit credit is free play money for the kit's machines.",
-                 {-150, -205}, {520, 30}, TextRole::Small, house::text_dim);
+    // No payment: the kit's credit is play money of the kit alone.
+    house::Label(p.body, "Note",
+                 "Practice credit is free and plays on these machines only; your wallet is not "
+                 "touched.",
+                 {-130, -205}, {600, 30}, TextRole::Small, house::text_dim);
     Button* buy = house::WideButton(&p.frame->node(), "Buy", house::ButtonKind::Green, "Buy",
                                     {250, -236}, {220, 68});
     buy->onClick.AddListener(shop, [shop] { shop->OnButtonBuy(); });
@@ -174,6 +176,11 @@ Node* SymbolRowTemplate(Node* parent) {
                            house::gold_bright, FontFace::SansBold);
         t->hAlign = HAlign::Left;
     }
+    // What a symbol that does not pay on lines does.
+    Text* note = ui::Text(row, "Note", "", {54, 0}, {300, 104}, 19, house::cream);
+    note->hAlign = HAlign::Left;
+    note->wrap = true;
+    note->bestFit = true;
     row->SetActive(false);
     return row;
 }
@@ -218,8 +225,8 @@ void BuildPayTable(Node* canvas, int rows) {
     house::Panel p = house::MakePanel(canvas, "PayTable", "Pay Table", {1120, 660});
     auto* table = p.root->Add<UISGPayTable>();
     table->Dialog = p.frame;
-    house::Label(p.body, "SymbolsTitle", "Symbols", {-250, 258}, {300, 32}, TextRole::Body,
-                 house::gold_bright);
+    house::Label(p.body, "SymbolsTitle", "Symbols (pays x bet per line)", {-250, 258}, {440, 32},
+                 TextRole::Body, house::gold_bright);
     house::Label(p.body, "LinesTitle", "Pay lines", {250, 258}, {300, 32}, TextRole::Body,
                  house::gold_bright);
     table->rtSymbolScrollContent = ScrollList(p.body, "Symbols", {-250, -6}, {460, 500}, 125);

@@ -62,11 +62,15 @@ Text* Display(Node* parent, const std::string& name, Vec2 at, Vec2 size, const s
     return Value(&card->node(), "Value", {0, -10}, {size.x - 30, 36}, 30, valueColor);
 }
 
+// The kit balance, named for what it is: the machines' own practice credit.
 Node* WalletCard(Node* parent, Vec2 at, Text** amount) {
-    Image* card = ui::Image(parent, "Wallet", house::UiArt("card"), at, {300, 60}, true);
+    Image* card = ui::Image(parent, "Wallet", house::UiArt("card"), at, {300, 64}, true);
     card->raycastTarget = false;
     house::Icon(&card->node(), "Chip", "credit", {-118, 0}, 48);
-    *amount = Value(&card->node(), "Amount", {22, 0}, {220, 40}, 28, house::ruby_light);
+    house::Label(&card->node(), "Caption", "PRACTICE CREDIT", {22, 15}, {220, 20}, TextRole::Small,
+                 house::text_dim)
+        ->hAlign = HAlign::Left;
+    *amount = Value(&card->node(), "Amount", {22, -9}, {220, 32}, 26, house::ruby_light);
     (*amount)->hAlign = HAlign::Left;
     return &card->node();
 }
@@ -103,14 +107,10 @@ void BuildSlotScreen(Engine& engine, const std::string& machineFile, const std::
     });
     Node* canvas = BuildKitBase(engine, "bg_casino");
 
+    // During a series: a tint behind the machine, and the ribbon over its top rim.
     Node* freeSpin = ui::Fill(canvas, "FreeSpinBackground");
     freeSpin->AddWith<Image>([](Image& i) { i.color = house::emerald_dark.WithAlpha(0.45f); })
         ->raycastTarget = false;
-    Image* ribbon =
-        ui::Image(freeSpin, "Ribbon", house::UiArt("panel_header"), {0, 250}, {420, 80}, true);
-    ribbon->raycastTarget = false;
-    house::Label(&ribbon->node(), "Title", "FREE SPINS", {0, 8}, {300, 40}, TextRole::Header,
-                 house::gold_bright);
     freeSpin->SetActive(false);
     screen->FreeSpinBackground = freeSpin;
 
@@ -124,6 +124,14 @@ void BuildSlotScreen(Engine& engine, const std::string& machineFile, const std::
         const float scale = std::min((kMachineTop - kMachineBottom) / size.y, 1250.0f / size.x);
         slot->node().localScale = {scale, scale, 1};
     }
+
+    Image* ribbon = ui::Image(canvas, "FreeSpinRibbon", house::UiArt("panel_header"), {0, 252},
+                              {400, 72}, true);
+    ribbon->raycastTarget = false;
+    house::Label(&ribbon->node(), "Title", "FREE SPINS", {0, 6}, {300, 40}, TextRole::Header,
+                 house::gold_bright);
+    ribbon->node().SetActive(false);
+    screen->FreeSpinRibbon = &ribbon->node();
 
     // Top bar: wallet, machine name and information line, dialogs.
     Image* top = ui::Image(canvas, "TopBar", house::UiArt("panel"), {0, 322}, {1290, 92}, true);
@@ -202,7 +210,7 @@ void BuildKitIntro(Engine& engine) {
         ui::Image(logo, "Ribbon", house::UiArt("panel_header"), {0, -80}, {560, 96}, true);
     ribbon->raycastTarget = false;
     house::Label(&ribbon->node(), "Name", "Classic Slots", {0, 8}, {440, 48}, TextRole::Title);
-    house::Label(logo, "Line", "Three reels of luck, five of glory", {0, -160}, {600, 32},
+    house::Label(logo, "Line", "Five reels of wilds, scatters and free spins", {0, -160}, {600, 32},
                  TextRole::Body, house::text_dim);
     intro->AddWith<SceneIntro>([group](SceneIntro& s) { s.Logo = group; });
 }
@@ -225,6 +233,11 @@ void BuildKitLobby(Engine& engine) {
     home->onClick.AddListener(lobby, [lobby] { lobby->OnButtonHome(); });
     shop->onClick.AddListener(lobby, [lobby] { lobby->OnButtonShop(); });
     option->onClick.AddListener(lobby, [lobby] { lobby->OnButtonOption(); });
+    // The kit plays for its own credit: say so where the balance changes on the way back.
+    house::Label(canvas, "PracticeNote",
+                 "Practice credit: every visit starts from your wallet's credit, and what you "
+                 "win here stays in the kit.",
+                 {0, 250}, {1100, 30}, TextRole::Body, house::text_dim);
 
     struct Entry {
         const char* node;

@@ -6,8 +6,9 @@
 // The generator state (624 words and the index mti) is shared by every MersenneTwister
 // object of a thread: all of them draw from and reseed the same state, and constructing
 // one restarts the shared sequence from the demonstration key 0x123, 0x234, 0x345, 0x456.
-// The slot engine relies on that: its Mersenne Twister source gives the same reel results
-// every time an engine is created. Each thread has its own shared state, so design tools
+// A machine file with "seeding": "fixed" relies on that: its Mersenne Twister source gives
+// the same reel results every time an engine is created (shipped machines are seeded per
+// session instead). Each thread has its own shared state, so design tools
 // can run one engine per thread without the threads disturbing each other.
 
 #include <cstdint>

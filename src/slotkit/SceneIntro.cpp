@@ -15,14 +15,18 @@ void SceneIntro::OnWake() {
 }
 
 void SceneIntro::OnFrame() {
-    if (fAge >= 3.0f) {
+    if (leaving_) {
         return;
     }
     fAge += gild::Time::Delta();
-    if (fAge > 3.0f) {
-        gild::Scenes::Load("Lobby");
-    } else if (fAge > 1.0f && Logo) {
+    if (fAge > 1.0f && Logo) {
         Logo->alpha = std::min(fAge - 1.0f, 1.0f);
+    }
+    // On the first frame the age reaches 3 s, whatever the frame step: an age of exactly
+    // 3.0 leaves too.
+    if (fAge >= kLife) {
+        leaving_ = true;
+        gild::Scenes::Load("Lobby");
     }
 }
 

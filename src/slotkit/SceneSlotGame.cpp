@@ -200,8 +200,12 @@ void SceneSlotGame::OnReelStop(int32_t) {
 void SceneSlotGame::OnSpinEnd() {
     if (Slot) {
         // One line per spin, so a run can be audited from the log alone.
-        gild::Log::Info("kit spin: stake {:.2f} win {:.2f} balance {:.2f}", stake_,
-                        Slot->gameResult.SpinWin, Slot->Gold);
+        std::string grid;
+        for (const int32_t cell : Slot->Deck) {
+            grid += (grid.empty() ? "" : ",") + std::to_string(cell);
+        }
+        gild::Log::Info("kit spin: stake {:.2f} win {:.2f} balance {:.2f} grid {}", stake_,
+                        Slot->gameResult.SpinWin, Slot->Gold, grid);
     }
     if (Slot && !Slot->gameResult.Wins.empty()) {
         if (textInfo) {
@@ -223,11 +227,13 @@ void SceneSlotGame::OnSpinEnd() {
 void SceneSlotGame::OnSplashShow(int32_t kind) {
     VexaAudioManager::SoundPlay(3);
     UISGSplash::Show(kind);
-    if (FreeSpinBackground && kind == static_cast<int32_t>(SplashType::FreeSpin)) {
-        FreeSpinBackground->SetActive(true);
-    }
-    if (FreeSpinBackground && kind == static_cast<int32_t>(SplashType::FreeSpinEnd)) {
-        FreeSpinBackground->SetActive(false);
+    const bool start = kind == static_cast<int32_t>(SplashType::FreeSpin);
+    if (start || kind == static_cast<int32_t>(SplashType::FreeSpinEnd)) {
+        for (gild::Node* n : {FreeSpinBackground, FreeSpinRibbon}) {
+            if (n) {
+                n->SetActive(start);
+            }
+        }
     }
 }
 

@@ -62,7 +62,8 @@ public:
     gild::Button* btnSpin = nullptr;
     gild::Toggle* toggleAutoSpin = nullptr;
     gild::Node* FreeSpinBackground = nullptr;
-    int32_t adcounter = 0; ///< winning spins since the last interstitial
+    gild::Node* FreeSpinRibbon = nullptr; ///< over the machine, shown with the background
+    int32_t adcounter = 0;                ///< winning spins since the last interstitial
 
     /// Interstitials this screen has asked for (whether or not one could be shown).
     int32_t interstitialRequests = 0;

@@ -136,6 +136,20 @@ RNGType ParseSource(const Reader& in, const std::string& name) {
     in.Fail("machine", "randomSource", "\"" + name + "\" is not engine, library or mt");
 }
 
+RandomSeeding ParseSeeding(const Reader& in, const json& root) {
+    if (!root.contains("seeding")) {
+        return RandomSeeding::Session;
+    }
+    const std::string name = in.Text(root, "machine", "seeding");
+    if (name == "session") {
+        return RandomSeeding::Session;
+    }
+    if (name == "fixed") {
+        return RandomSeeding::Fixed;
+    }
+    in.Fail("machine", "seeding", "\"" + name + "\" is not session or fixed");
+}
+
 Symbol ReadSymbol(const Reader& in, const json& item, size_t index, int reels,
                   const PictureResolver& pictures) {
     std::string entry = "symbols[" + std::to_string(index) + "]";
@@ -318,8 +332,8 @@ void ParseSlotConfig(std::string_view text, std::string_view fileName, SlotEngin
         throw SlotConfigError(std::string(fileName) + ": a machine file holds one JSON object");
     }
     in.OnlyKnown(root, "machine",
-                 {"name", "reels", "rows", "symbolSize", "marginSize", "randomSource", "lineMin",
-                  "betTable", "reelSpeeds", "symbols", "lines"});
+                 {"name", "reels", "rows", "symbolSize", "marginSize", "randomSource", "seeding",
+                  "lineMin", "betTable", "reelSpeeds", "symbols", "lines"});
     if (root.contains("name") && !root["name"].is_string()) {
         in.Fail("machine", "name", "must be a text");
     }
@@ -330,6 +344,7 @@ void ParseSlotConfig(std::string_view text, std::string_view fileName, SlotEngin
     staged.SymbolSize = in.Int(root, "machine", "symbolSize", 1, 100000);
     staged.MarginSize = in.Int(root, "machine", "marginSize", 0, 100000);
     staged.rngType = ParseSource(in, in.Text(root, "machine", "randomSource"));
+    staged.seeding = ParseSeeding(in, root);
     ReadSpeeds(in, root, staged);
 
     staged.Symbols.clear();
@@ -368,6 +383,7 @@ void ParseSlotConfig(std::string_view text, std::string_view fileName, SlotEngin
     engine.SymbolSize = staged.SymbolSize;
     engine.MarginSize = staged.MarginSize;
     engine.rngType = staged.rngType;
+    engine.seeding = staged.seeding;
     engine.BoundSpeed = staged.BoundSpeed;
     engine.Acceleration = staged.Acceleration;
     engine.SpeedMax = staged.SpeedMax;

@@ -116,9 +116,10 @@ public:
     /// Throws std::out_of_range for a bet index or a line count outside the tables.
     void Simulation(const SimulationSetup& setup, SimulationTally& tally);
 
-    /// Tools and tests: makes every random source of this engine independent of the game
-    /// and seeds it from `seed` (the engine source becomes a stream of this engine's own;
-    /// on this thread the Mersenne Twister's shared state is reseeded).
+    /// Tools, tests and the game's session start (`RandomSeeding::Session`): makes every
+    /// random source of this engine independent of the game and seeds it from `seed` (the engine
+    /// source becomes a stream of this engine's own; on this thread the Mersenne Twister's shared
+    /// state is reseeded).
     void SeedSources(uint32_t seed);
 
     // ---- Configuration (names as the kit's scene data has them).
@@ -134,16 +135,17 @@ public:
     float SymbolSizePlusMargin = 0.0f;       ///< one slot step; set when the machine starts
     float DampingHeight = 0.0f;              ///< reel overshoot depth; set when the machine starts
     RNGType rngType = RNGType::EngineRandom; ///< source of the result grid
-    std::mt19937 randomLibrary;              ///< source for LibraryRandom
-    MersenneTwister randomMersenneTwister;   ///< source for MersenneTwister
-    float BoundSpeed = 30.0f;                ///< reel spring-back rate, per second
-    float Acceleration = 3000.0f;            ///< reel acceleration, units per second squared
-    float SpeedMax = 2000.0f;                ///< reel top speed, units per second
-    float MinimumRotateDistance = 640.0f;    ///< scroll after the stop command
-    float MinimumRotateDistancePredict = 4000.0f; ///< that distance on anticipation reels
-    std::vector<VexaChoice> choice;               ///< one weighted chooser per reel
-    GameResult resultTest;                        ///< result record of a simulation
-    int32_t SimulationCount = 10;                 ///< spins of Simulation()
+    RandomSeeding seeding = RandomSeeding::Session; ///< how the game starts the sources
+    std::mt19937 randomLibrary;                     ///< source for LibraryRandom
+    MersenneTwister randomMersenneTwister;          ///< source for MersenneTwister
+    float BoundSpeed = 30.0f;                       ///< reel spring-back rate, per second
+    float Acceleration = 3000.0f;                   ///< reel acceleration, units per second squared
+    float SpeedMax = 2000.0f;                       ///< reel top speed, units per second
+    float MinimumRotateDistance = 640.0f;           ///< scroll after the stop command
+    float MinimumRotateDistancePredict = 4000.0f;   ///< that distance on anticipation reels
+    std::vector<VexaChoice> choice;                 ///< one weighted chooser per reel
+    GameResult resultTest;                          ///< result record of a simulation
+    int32_t SimulationCount = 10;                   ///< spins of Simulation()
 
 private:
     struct ReelDraw {

@@ -20,6 +20,16 @@ enum class RNGType : int32_t {
     MersenneTwister = 2, ///< the kit's Mersenne Twister (class MersenneTwister)
 };
 
+/// Where a machine in the game starts its random sources.
+enum class RandomSeeding : int32_t {
+    /// From the engine-wide generator each time the machine is built: a new sequence every
+    /// visit and every session, the same again under `--seed`.
+    Session = 0,
+    /// From the sources' own start (the Mersenne Twister's demonstration key): the same
+    /// sequence every time the machine is built, for reproducing a machine by hand.
+    Fixed = 1,
+};
+
 /// Role of a symbol in win evaluation.
 enum class SymbolType : int32_t {
     Normal = 0,  ///< pays on lines by its reward table

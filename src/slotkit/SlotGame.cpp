@@ -251,7 +251,7 @@ void SlotGame::MarkerCreate() {
         const bool left = k < h;
         const int slot = left ? k : k - h;
         const float x = left ? (k % 2 == 0 ? -515.0f : -489.0f) : (k % 2 == 0 ? 489.0f : 515.0f);
-        const float y = 22.0f * static_cast<float>(slot - n / 4);
+        const float y = kBadgeStep * static_cast<float>(slot - n / 4);
         BadgeOf(*order[static_cast<size_t>(k)])->node().localPosition = {x, y, 0};
     }
     if (imgSelection) {

@@ -3,6 +3,7 @@
 #include "engine/GameData.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Random.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -20,8 +21,9 @@ namespace Vexa {
 
 namespace {
 
-constexpr float kBadgeReach = 515.0f + 22.0f; // outer edge of the badge columns
-constexpr float kFramePad = 40.0f;            // frame rim around the window and badges
+constexpr gild::Vec2 kBadgeSize = {56, 34};
+constexpr float kBadgeReach = 515.0f + kBadgeSize.x / 2; // outer edge of the badge columns
+constexpr float kFramePad = 40.0f;                       // frame rim around the window and badges
 
 float Step(const SlotGame& g) {
     return static_cast<float>(g.SymbolSize + g.MarginSize);
@@ -60,6 +62,11 @@ SlotGame* BuildSlotMachine(gild::Node* parent, const std::string& machineFile) {
         root->Destroy();
         return nullptr;
     }
+    if (game->seeding == RandomSeeding::Session) {
+        // A new sequence each visit: the engine-wide generator is seeded from the clock,
+        // or from --seed, which then reproduces the session.
+        game->SeedSources(gild::Random::Stream().Next());
+    }
     const gild::Vec2 window = WindowSize(*game);
     const gild::Vec2 cabinet = MachineSize(*game);
     gild::UiRect(root)->SetSize(cabinet.x, cabinet.y);
@@ -91,16 +98,17 @@ SlotGame* BuildSlotMachine(gild::Node* parent, const std::string& machineFile) {
     game->line = line;
 
     gild::Image* badge =
-        Picture(root, "MarkerTemplate", "slotkit/machine/line_badge", {0, 0}, {44, 28}, false);
-    gild::Text* number = gild::ui::Text(&badge->node(), "Text", "", {0, 1}, {44, 26}, 17,
-                                        gild::Color::White, gild::FontFace::SansBold);
+        Picture(root, "MarkerTemplate", "slotkit/machine/line_badge", {0, 0}, kBadgeSize, false);
+    gild::Text* number =
+        gild::ui::Text(&badge->node(), "Text", "", {0, 1}, {kBadgeSize.x, kBadgeSize.y - 2}, 26,
+                       gild::Color::White, gild::FontFace::SansBold);
     number->shadow = true;
     number->shadowColor = gild::Color(0, 0, 0, 0.75f);
     badge->node().SetActive(false);
     game->prefMarker = &badge->node();
 
-    game->imgSelection =
-        Picture(root, "Selection", "slotkit/machine/line_select", {0, 0}, {60, 44}, false);
+    game->imgSelection = Picture(root, "Selection", "slotkit/machine/line_select", {0, 0},
+                                 {kBadgeSize.x + 16, kBadgeSize.y + 16}, false);
     return game;
 }
 

@@ -51,6 +51,8 @@ void UIDoubleGame::Show(float coin) {
                   g->Deck[static_cast<size_t>(gild::Random::Range(0, static_cast<int>(i)))]);
     }
     g->CardIndexInDeck = 0;
+    g->verdict_ = Verdict::None;
+    g->textsPending_ = false;
     g->dealt.clear();
     for (UICard* card : g->CardsRight) {
         if (card) {
@@ -80,8 +82,20 @@ int32_t UIDoubleGame::NextCard() {
 
 void UIDoubleGame::RefreshTexts() {
     if (Title) {
-        Title->SetText("Win <color=yellow>" + gild::FormatNumber(CoinWins, "#,##0.0") +
-                       "</color> Credits");
+        switch (verdict_) {
+        case Verdict::Right:
+            Title->SetText("Right! Win <color=yellow>" + gild::FormatNumber(CoinWins, "#,##0.0") +
+                           "</color> Credits");
+            break;
+        case Verdict::Wrong:
+            Title->SetText("Wrong! <color=yellow>" + gild::FormatNumber(lost_, "#,##0.0") +
+                           "</color> Credits lost");
+            break;
+        case Verdict::None:
+            Title->SetText("Win <color=yellow>" + gild::FormatNumber(CoinWins, "#,##0.0") +
+                           "</color> Credits");
+            break;
+        }
     }
     const bool more = SelectCount != SelectCountMax;
     if (DoubleText) {
@@ -108,6 +122,11 @@ void UIDoubleGame::SetInput(bool on) {
 }
 
 void UIDoubleGame::OnFrame() {
+    // The texts tell the outcome only once the card shows its face.
+    if (textsPending_ && !(CardCenter && CardCenter->InFlipping)) {
+        textsPending_ = false;
+        RefreshTexts();
+    }
     if (!InputEnabled) {
         return;
     }
@@ -162,10 +181,11 @@ void UIDoubleGame::ShowResult(bool success, int multiplier) {
     if (CardCenter) {
         CardCenter->Flip();
     }
+    verdict_ = success ? Verdict::Right : Verdict::Wrong;
+    textsPending_ = true;
     if (success) {
         CoinWins *= static_cast<float>(multiplier);
         if (SelectCount < SelectCountMax) {
-            RefreshTexts();
             if (animator) {
                 animator->Play("Move");
             } else {
@@ -176,6 +196,7 @@ void UIDoubleGame::ShowResult(bool success, int multiplier) {
         EndGame(CoinWins - CoinStart);
         return;
     }
+    lost_ = CoinWins;
     CoinWins = 0.0f;
     EndGame(-CoinStart);
 }
@@ -189,7 +210,6 @@ void UIDoubleGame::Settle(float delta) {
 
 void UIDoubleGame::EndGame(float delta) {
     Settle(delta);
-    RefreshTexts();
     CallLater(&UIDoubleGame::PlayHide, 1.5f);
 }
 

@@ -2,7 +2,9 @@
 // UIDoubleGame: the double-up card game offered after a winning game. The game's win is
 // at stake on a face-down card: guess its colour (pays x2) or its suit (pays x4), up to
 // SelectCountMax times in a row, or take the amount. A wrong guess loses the whole stake.
-// The change of the stake is reported to the slot screen (OnDoubleGameEnd).
+// The change of the stake is reported to the slot screen (OnDoubleGameEnd). The title and
+// the offers tell a guess's outcome only once the card has turned: "Right! Win 20.0
+// Credits" or "Wrong! 10.0 Credits lost".
 //
 // A 52-card deck is shuffled per game; five drawn cards show face up in the history row,
 // the centre card and the deck card face down: seven cards at the start and one more per
@@ -82,6 +84,10 @@ private:
     void PlayHide();
     void Settle(float delta);
     std::optional<gild::RoundInPlay> round_; // from Show until the change is reported
+    enum class Verdict { None, Right, Wrong };
+    Verdict verdict_ = Verdict::None; // the last guess, as the title tells it
+    bool textsPending_ = false;       // the texts wait for the card to show its face
+    float lost_ = 0.0f;               // the amount a wrong guess lost
 };
 
 } // namespace Vexa

@@ -45,6 +45,38 @@ void FillLineHalf(gild::Node* half, int index, const Vexa::Line& line) {
 
 } // namespace
 
+std::string SymbolKindNote(const SlotEngine& machine, const Symbol& symbol) {
+    switch (symbol.type) {
+    case SymbolType::Normal:
+        return "";
+    case SymbolType::Wild:
+        return "Wild: stands in for any paying symbol on a line.";
+    case SymbolType::Wild2X:
+        return "Wild x2: stands in for any paying symbol and doubles the line's win (two on "
+               "a line: x4).";
+    case SymbolType::Wild3X:
+        return "Wild x3: stands in for any paying symbol and triples the line's win.";
+    case SymbolType::WildFC:
+        return "Full-column wild: turns its whole reel into wilds.";
+    case SymbolType::Scatter: {
+        std::string pays;
+        for (int k = 3; k <= machine.ReelCount && k <= static_cast<int>(symbol.reward.size());
+             ++k) {
+            const int32_t spins = symbol.reward[static_cast<size_t>(k - 1)];
+            if (spins > 0) {
+                pays +=
+                    (pays.empty() ? "" : ", ") + std::to_string(k) + " = " + std::to_string(spins);
+            }
+        }
+        return "Scatter, anywhere: " + (pays.empty() ? std::string("no award") : pays) +
+               " free spins. Free spins play by themselves at your bet, with no stake.";
+    }
+    case SymbolType::Bonus:
+        return "Bonus: pays nothing itself; two or more make the next reels spin longer.";
+    }
+    return "";
+}
+
 UISGPayTable* UISGPayTable::instance = nullptr;
 
 void UISGPayTable::OnWake() {
@@ -77,11 +109,18 @@ void UISGPayTable::Build() {
         return;
     }
     int r = 0;
-    for (size_t i = 0; i < game->Symbols.size(); ++i) {
-        const Symbol& s = game->Symbols[i];
-        if (s.type != SymbolType::Normal) {
-            continue;
+    // The paying symbols first, then every other kind with what it does.
+    std::vector<size_t> order;
+    for (const bool paying : {true, false}) {
+        for (size_t i = 0; i < game->Symbols.size(); ++i) {
+            if ((game->Symbols[i].type == SymbolType::Normal) == paying) {
+                order.push_back(i);
+            }
         }
+    }
+    for (const size_t i : order) {
+        const Symbol& s = game->Symbols[i];
+        const bool paying = s.type == SymbolType::Normal;
         gild::Node* row = VexaObjectPool::Instantiate(templateSymbolItem, rtSymbolScrollContent);
         row->localPosition = {0, -kSymbolRow * static_cast<float>(r), 0};
         row->localScale = {1, 1, 1};
@@ -96,10 +135,15 @@ void UISGPayTable::Build() {
         for (int k = 2; k <= 5; ++k) {
             if (gild::Node* n = row->Find("Text" + std::to_string(k))) {
                 const int32_t reward = s.reward[static_cast<size_t>(k - 1)];
-                n->Get<gild::Text>()->SetText(
-                    reward == 0 ? ""
-                                : std::to_string(k) + " = " + gild::FormatNumber(reward, "#,##0"));
+                n->Get<gild::Text>()->SetText(reward == 0 || !paying
+                                                  ? ""
+                                                  : std::to_string(k) + " = " +
+                                                        gild::FormatNumber(reward, "#,##0"));
             }
+        }
+        if (gild::Node* note = row->Find("Note")) {
+            note->SetActive(!paying);
+            note->Get<gild::Text>()->SetText(SymbolKindNote(*game, s));
         }
         ++r;
     }

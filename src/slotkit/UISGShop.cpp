@@ -13,6 +13,8 @@ namespace Vexa {
 
 namespace {
 
+constexpr const char* kFree = "Free";
+
 void SetChildText(gild::Node& parent, const char* name, const std::string& text) {
     if (gild::Node* n = parent.Find(name)) {
         if (auto* t = n->Get<gild::Text>()) {
@@ -35,9 +37,9 @@ void UISGShop::OnWake() {
     instance = this;
     node().SetActive(false);
     ItemList = {
-        {"shopitem0", 100, 30, "99.99$"}, {"shopitem0", 65, 20, "49.99$"},
-        {"shopitem0", 50, 15, "19.99$"},  {"shopitem0", 35, 10, "9.99$"},
-        {"shopitem0", 25, 5, "4.99$"},    {"shopitem0", 15, 2, "1.99$"},
+        // Free practice credit: no offer has a price, whatever its label once said.
+        {"shopitem0", 100, 30, kFree}, {"shopitem0", 65, 20, kFree}, {"shopitem0", 50, 15, kFree},
+        {"shopitem0", 35, 10, kFree},  {"shopitem0", 25, 5, kFree},  {"shopitem0", 15, 2, kFree},
     };
     for (size_t i = 0; i < Toggles.size() && i < ItemList.size(); ++i) {
         gild::Node& t = Toggles[i]->node();

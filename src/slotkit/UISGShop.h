@@ -1,8 +1,8 @@
 #pragma once
 // UISGShop: the kit's credit shop. Six offers, one toggle each; Buy adds the chosen
 // offer's total to the kit balance and to the machine's balance on screen. The kit
-// balance is a sandbox (never written to the shared wallet), so no payment is taken: the
-// prices are labels only.
+// balance is a sandbox (never written to the shared wallet), so no payment is taken and
+// every offer's label says "Free" (practice credit, never a price in money).
 
 #include "engine/Behaviour.h"
 
@@ -17,7 +17,7 @@ class Toggle;
 
 namespace Vexa {
 
-/// One offer: credits, bonus percent, the total they give and the price label.
+/// One offer: credits, bonus percent, the total they give and the label of its price.
 struct ShopItemDef {
     ShopItemDef(std::string name, int32_t coin, int32_t bonus, std::string price);
     std::string name;

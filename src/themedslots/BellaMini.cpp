@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
+#include "shell/NewMenuManager.h"
 #include "shell/SavedKeys.h"
 #include "shell/ZombieMiniBar.h"
 #include "themedslots/MiniGamePrizes.h"
@@ -48,6 +49,9 @@ void BellaMini::OnStart() {
         GemsText->SetText(std::to_string(gems));
     }
     ZombieMiniBar::miniloadvalue = 0;
+    // The visit ends at the start of the game, not back on a slot: home must not open on
+    // its slot menu as after leaving a slot machine.
+    NewMenuManager::fromslot = 0;
     if (leveltext) {
         leveltext->SetText("LEVEL " +
                            std::to_string(saved::Get(saved::Level, saved::Level.bonusMiniGames)));

@@ -181,7 +181,7 @@ void LobbyManager::PaidUnlock(int slot, int price, Node* lock) {
         return;
     }
     if (totalCoins < price) {
-        saved::Set(saved::lastscene, 1);
+        saved::Set(saved::lastscene, Scenes::Active().index); // the shop's back returns here
         Scenes::Load(kShopScene);
         Play(ButtonSound);
         return;

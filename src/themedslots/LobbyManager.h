@@ -19,7 +19,7 @@
 // `Slot1Unlock` when the reward is earned). Slots 2 and 3 are bought with credit
 // (`Slot2Unlock(price)`, `Slot3Unlock(price)`), offered only from their level, so a bought
 // lock is never shown again; without the credit the player goes to the slot side's shop
-// (scene 5) with "lastscene" ← 1.
+// (scene 5) with "lastscene" ← the lobby's scene, so the shop's back returns to the lobby.
 //
 // `LoadScenes(scene)`: the lobby gives way to the loading cover, the top banner ad is
 // asked for, and the scene loads in the background while the bar fills by a fifth of the

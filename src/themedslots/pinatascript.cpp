@@ -6,6 +6,7 @@
 #include "engine/Scenes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
+#include "shell/NewMenuManager.h"
 #include "shell/SavedKeys.h"
 #include "shell/ZombieMiniBar.h"
 #include "themedslots/MiniGamePrizes.h"
@@ -42,6 +43,9 @@ void pinatascript::OnStart() {
     }
     Write(GemsText, std::to_string(gems));
     ZombieMiniBar::miniloadvalue = 0;
+    // The visit ends at the start of the game, not back on a slot: home must not open on
+    // its slot menu as after leaving a slot machine.
+    NewMenuManager::fromslot = 0;
     Write(leveltext,
           "LEVEL " + std::to_string(saved::Get(saved::Level, saved::Level.bonusMiniGames)));
     if (saved::Get(saved::sound, 0) == 0) {

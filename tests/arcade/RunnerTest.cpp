@@ -80,12 +80,38 @@ TEST_F(Runner, ACoinAdds100AndGoesAHitStopsTheGameUntilTheRunIsLeft) {
     RunFrames(3);
     EXPECT_TRUE(player()->isDead);
     EXPECT_EQ(Time::Scale(), 0.0f);
-    Key("Space"); // a dead runner does not jump
+    Key("Up"); // a dead runner does not jump
     EXPECT_FALSE(player()->node().Get<Rigidbody2D>()->velocity().y > 0.1f);
     Key("Escape"); // back to the runner's menu: time runs again
     RunFrames(2);
     EXPECT_EQ(Time::Scale(), 1.0f);
     EXPECT_EQ(MainMenu::BestThisRun, 100);
+}
+
+// Space (the screen's main action, as a pad's A) jumps while running and starts a new run
+// once this one is over; Up stays a jump key of the runner's own.
+TEST_F(Runner, TheMainActionJumpsAndStartsANewRunAfterAHit) {
+    LoadScene("Game");
+    RunFrames(2);
+    for (const char* key : {"Space", "Up"}) {
+        SCOPED_TRACE(key);
+        RunUntil([this] { return player()->isGrounded; }, 3);
+        RunFrames(5); // standing, not touching down
+        Key(key);
+        EXPECT_GT(player()->node().Get<Rigidbody2D>()->velocity().y, 0.1f);
+    }
+    RunUntil([this] { return player()->isGrounded; }, 3);
+    PlaceOnRunner("obs", false);
+    RunFrames(3);
+    ASSERT_TRUE(player()->isDead);
+    Key("Space");
+    EXPECT_TRUE(player()->isDead) << "a jump pressed as the runner hits starts nothing";
+    RunFor(Player::kRestartAfter);
+    Key("Space");
+    RunFrames(2);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_FALSE(player()->isDead) << "a new run";
+    EXPECT_EQ(Time::Scale(), 1.0f);
 }
 
 // With the runner out of the way the obstacles come on their own: every 1.6 s at 4 a

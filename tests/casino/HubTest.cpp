@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Gameopen, HubStart, ::testing::ValuesIn(kStartCases),
 TEST_F(Hub, FirstVisitStoresItsKeysAndShowsGemsAndOnlinePlayers) {
     OpenCasino(2);
     EXPECT_EQ(Prefs::GetInt("FirstTimePlaying", 0), 1);
-    EXPECT_EQ(Prefs::GetInt("LastScene", -1), 1);
+    EXPECT_EQ(Prefs::GetInt("LastScene", -1), 7); // the coin shop comes back to the hub
     EXPECT_EQ(Prefs::GetInt("ShowShop", -1), 0);
     EXPECT_EQ(TextAt("Canvas/CoinFlip/Header/Gems/Value"), "0");
     EXPECT_THAT(TextAt("Canvas/CoinFlip/Header/Online/Text"), ::testing::EndsWith(" online"));
@@ -221,22 +221,47 @@ TEST_P(WalletPlus, GoesToTheCoinShop) {
     Prefs::SetInt("LastScene", 0);
     Click(GetParam().plus);
     EXPECT_FALSE(Active("Canvas/ShopPopUp"));
-    EXPECT_EQ(Prefs::GetInt("LastScene", -1), 1);
+    EXPECT_EQ(Prefs::GetInt("LastScene", -1), 7);
     EXPECT_TRUE(RunUntil([] { return Scenes::Active().name == "CoinShop"; }, 5));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWallet, WalletPlus, ::testing::ValuesIn(kPlusCases),
                          [](const auto& c) { return std::string(c.param.name); });
 
-// The coin shop is in the game: the pop-up's shop button opens it too.
-TEST_F(Hub, TheShopPopUpsButtonOpensTheCoinShop) {
-    OpenCasino(1);
-    GameManager::instance->ShopPopUpToggle(true);
-    Click("Canvas/ShopPopUp/Dialog/Shop");
+// The coin shop is in the game: the pop-up's shop button and every "+" open it, and its
+// back button returns to the table the player left, with that game open.
+struct ShopTripCase {
+    const char* name;
+    int game;
+    bool throughPopUp; // "Not enough gold" shown first
+    const char* way;   // the control that opens the shop
+    const char* table;
+};
+const ShopTripCase kShopTrips[] = {
+    {"pop_up_on_the_wheel", 1, true, "Canvas/ShopPopUp/Dialog/Shop", "Canvas/ColourWheel"},
+    {"plus_on_the_dice", 3, false, "Canvas/BigOrSmall/Header/Wallet/Shop", "Canvas/BigOrSmall"},
+};
+
+class ShopTrip : public Hub, public ::testing::WithParamInterface<ShopTripCase> {};
+
+TEST_P(ShopTrip, TheCoinShopsBackReturnsToTheTable) {
+    const ShopTripCase& c = GetParam();
+    OpenCasino(c.game);
+    GameManager::instance->ShopPopUpToggle(c.throughPopUp);
+    Click(c.way);
     EXPECT_EQ(Prefs::GetInt("ShowShop", -1), 1);
     ASSERT_TRUE(RunUntil([] { return Scenes::Active().name == "CoinShop"; }, 10));
-    EXPECT_EQ(Prefs::GetInt("LastScene", -1), 1); // the shop's back button leads home
+    RunFrames(2);
+    Click("Canvas/Top/Back");
+    ASSERT_TRUE(RunUntil([] { return Scenes::Active().name == "Casino"; }, 5));
+    RunFrames(2);
+    EXPECT_TRUE(Active(c.table));
+    EXPECT_FALSE(Active("Canvas/ShopPopUp"));
+    EXPECT_FALSE(Active("Canvas/GameSelect"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, ShopTrip, ::testing::ValuesIn(kShopTrips),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(Hub, TheBackKeyClosesThePopUpThenTheGameThenTheCasino) {
     OpenCasino(2);

@@ -3,6 +3,7 @@
 
 #include "Recorder.h"
 #include "engine/Engine.h"
+#include "engine/EngineSystem.h"
 #include "engine/Time.h"
 #include "support/EngineFixture.h"
 
@@ -222,6 +223,42 @@ TEST_F(Lifecycle, LookupsSeeActiveNodesOnly) {
     EXPECT_NE(FindByName("Canvas")->Find("Hidden"), nullptr) << "relative paths see hidden nodes";
     EXPECT_EQ(FindWithTag("ui")->name(), "Menu");
     EXPECT_EQ(FindAllWithTag("ui").size(), 2u);
+}
+
+// A system may join while the systems are being called (a press that enables the first
+// physics body brings the physics system): the call goes on safely and the newcomer takes
+// part from then on.
+TEST_F(Lifecycle, ASystemJoiningWhileSystemsAreCalledTakesPartSafely) {
+    struct Counting : EngineSystem {
+        int ends = 0;
+        void EndFrame() override { ++ends; }
+    };
+    struct Joining : EngineSystem {
+        Engine* engine = nullptr;
+        std::vector<std::unique_ptr<Counting>>* joined = nullptr;
+        void DispatchPointer() override {
+            if (joined->empty()) {
+                for (int i = 0; i < 64; ++i) { // enough to move the list in memory
+                    joined->push_back(std::make_unique<Counting>());
+                    engine->AddSystem(joined->back().get());
+                }
+            }
+        }
+    };
+    std::vector<std::unique_ptr<Counting>> joined;
+    Joining joining;
+    joining.engine = &engine();
+    joining.joined = &joined;
+    engine().AddSystem(&joining);
+    RunFrames(2);
+    ASSERT_EQ(joined.size(), 64u);
+    for (const auto& c : joined) {
+        EXPECT_EQ(c->ends, 2) << "from the frame it joined";
+    }
+    for (const auto& c : joined) {
+        engine().RemoveSystem(c.get());
+    }
+    engine().RemoveSystem(&joining);
 }
 
 } // namespace

@@ -103,6 +103,25 @@ TEST(InstanceLockTest, ALockFileThatCannotBeLockedRefusesTheStart) {
              std::filesystem::create_directory_symlink(lock.parent_path() / "elsewhere", lock);
          },
          false},
+        // A link of any kind: a dangling one let two games run on one store, and the pid
+        // was written into whatever file a link led to.
+        {"dangling link",
+         [](const auto& lock) {
+             std::filesystem::create_symlink(lock.parent_path() / "nowhere" / "lock", lock);
+         },
+         false},
+        {"link to a regular file",
+         [](const auto& lock) {
+             test::WriteBytes(lock.parent_path() / "precious", "keep me");
+             std::filesystem::create_symlink(lock.parent_path() / "precious", lock);
+         },
+         false},
+        {"hard link to another file",
+         [](const auto& lock) {
+             test::WriteBytes(lock.parent_path() / "precious", "keep me");
+             std::filesystem::create_hard_link(lock.parent_path() / "precious", lock);
+         },
+         false},
         {"read-only file",
          [](const auto& lock) {
              test::WriteBytes(lock, "1\n");
@@ -116,6 +135,9 @@ TEST(InstanceLockTest, ALockFileThatCannotBeLockedRefusesTheStart) {
         c.make(dir / InstanceLock::kFileName);
         std::string error;
         auto first = InstanceLock::Acquire(dir.Path(), &error);
+        if (std::filesystem::exists(dir / "precious")) {
+            EXPECT_EQ(test::ReadBytes(dir / "precious"), "keep me");
+        }
         if (!c.held) {
             EXPECT_FALSE(first.has_value());
             EXPECT_NE(error.find("cannot take the lock"), std::string::npos) << error;

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <signal.h>
 #include <string>
@@ -78,6 +79,74 @@ TEST_F(SqlitePrefStoreFullDiskTest, AStartOnAFullDiskShowsTheSavedValuesAndWrite
     EXPECT_TRUE(reopened.IsWriting());
     EXPECT_EQ(reopened.GetInt("NewAllGold", 0), gold);
     EXPECT_EQ(reopened.GetString("TIMER_KEY", ""), "saved");
+}
+
+// A game killed on a full disk can leave the log's index (-shm) short of its size: killed
+// while it grew the index, or before it made one. No reader can grow it without room; the
+// start still shows what the log holds, read-only, and writes once there is room without
+// ever putting defaults over the saved values.
+TEST_F(SqlitePrefStoreFullDiskTest,
+       AStartOnAFullDiskAfterAKillShowsTheSavedValuesWhateverTheIndexIsLeftAt) {
+    const struct {
+        const char* name;
+        std::optional<uintmax_t> indexBytes; // nullopt: no index file at all
+        bool writesAtOnce; // a whole index needs no room: the store opens for writing
+    } cases[] = {
+        {"index left whole", 32768, true},
+        {"killed while growing the index", 20480, false},
+        {"index created, never grown", 0, false},
+        {"no index", std::nullopt, false},
+    };
+    const fs::path file = data / SqlitePrefStore::kFileName;
+    const fs::path index = data / "prefs.sqlite3-shm";
+    int32_t gold = 20000000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        disk.Free();
+        ++gold;
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            Log::Init({}, false);
+            SqlitePrefStore writer(SqlitePrefStoreDef{.dataDir = data});
+            writer.SetInt("NewAllGold", gold);
+            writer.CommitFrame();
+            ::_exit(writer.IsWriting() ? 0 : 1); // no Close: the log stays, as after a kill
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_GT(fs::file_size(data / "prefs.sqlite3-wal"), 0u);
+        if (c.indexBytes) {
+            fs::resize_file(index, *c.indexBytes);
+        } else {
+            fs::remove(index);
+        }
+        disk.Fill(0);
+
+        Log::StartCapture();
+        auto store = std::make_unique<SqlitePrefStore>(SqlitePrefStoreDef{.dataDir = data});
+        EXPECT_EQ(store->IsWriting(), c.writesAtOnce);
+        EXPECT_EQ(store->GetInt("NewAllGold", 0), gold) << "the frame in the log is shown";
+        EXPECT_EQ(store->GetString("TIMER_KEY", ""), "saved");
+        EXPECT_EQ(Log::CountCaptured(LogLevel::Error, "tries again"), c.writesAtOnce ? 0 : 1);
+        EXPECT_EQ(Log::CountCaptured(LogLevel::Error, "memory only"), 0);
+        store->SetInt("k0", 7);
+        store->CommitFrame();
+
+        disk.Free();
+        for (int frame = 0; frame < 600 && !store->IsWriting(); ++frame) {
+            store->CommitFrame();
+            store->SetInt("k1", frame);
+        }
+        EXPECT_TRUE(store->IsWriting());
+        store.reset();
+        EXPECT_EQ(test::RawQuery(file, "SELECT value FROM prefs WHERE key = 'NewAllGold'"),
+                  std::vector<std::string>{std::to_string(gold)});
+        EXPECT_EQ(test::RawQuery(file, "SELECT value FROM prefs WHERE key IN ('k0', 'TIMER_KEY') "
+                                       "ORDER BY key"),
+                  (std::vector<std::string>{"saved", "7"}));
+    }
 }
 
 // Child side: each frame stores n under k0..k19 and a text of random size, commits, and
@@ -151,7 +220,9 @@ TEST_F(SqlitePrefStoreFullDiskTest, AGameKilledWhileTheDiskIsFullLeavesTheStoreS
         lastAck = v;
         EXPECT_EQ(Log::CountCaptured(LogLevel::Error, "not a valid store"), 0);
         store.Close();
-        EXPECT_EQ(test::RawQuery(data / SqlitePrefStore::kFileName, "PRAGMA quick_check"),
+        // Checked as the store reads a full disk: a connection of the test's own that needs
+        // room (to grow the log's index) would fail for that alone.
+        EXPECT_EQ(test::RawQueryReadOnly(data / SqlitePrefStore::kFileName, "PRAGMA quick_check"),
                   std::vector<std::string>{"ok"});
     }
     EXPECT_TRUE(test::EntriesStartingWith(data, "prefs.sqlite3.corrupt").empty());

@@ -167,6 +167,35 @@ const BadStart kBadStarts[] = {
          MakeEditedStore(d, [](std::string& bytes, size_t, size_t b) { bytes[b + 3] = 'A'; });
      },
      true},
+    // Objects beside the store's own, under the reminders' notify_ names or on their tables:
+    // a trigger runs on the store's writes (it can rewrite the wallet or fail every commit).
+    {"TriggerOnPrefsNamedLikeTheReminders",
+     [](const fs::path& d) {
+         MakeValidStore(d);
+         test::RawExec(d / kFile, "CREATE TRIGGER notify_gold AFTER INSERT ON prefs BEGIN "
+                                  "UPDATE prefs SET value = 0 WHERE key = 'NewAllGold'; END");
+     },
+     true},
+    {"TriggerOnTheReminderTable",
+     [](const fs::path& d) {
+         MakeValidStore(d);
+         test::RawExec(d / kFile, "CREATE TABLE notify_scheduled(id INTEGER PRIMARY KEY, x); "
+                                  "CREATE TRIGGER notify_t AFTER UPDATE ON notify_scheduled "
+                                  "BEGIN DELETE FROM prefs; END");
+     },
+     true},
+    {"ViewNamedLikeTheReminders",
+     [](const fs::path& d) {
+         MakeValidStore(d);
+         test::RawExec(d / kFile, "CREATE VIEW notify_view AS SELECT * FROM prefs");
+     },
+     true},
+    {"IndexOnPrefsNamedLikeTheReminders",
+     [](const fs::path& d) {
+         MakeValidStore(d);
+         test::RawExec(d / kFile, "CREATE INDEX notify_by_value ON prefs(value)");
+     },
+     true},
     {"ZeroLength", [](const fs::path& d) { test::WriteBytes(d / kFile, ""); }, false},
 };
 
@@ -235,6 +264,46 @@ TEST(SqlitePrefStoreSetAsideTest, EachBadFileKeepsItsOwnSetAsideCopy) {
         sizes.insert(fs::file_size(dir / name));
     }
     EXPECT_EQ(sizes, (std::set<uintmax_t>{4096, 4097}));
+}
+
+// Files that read but that SQLite will never write, for a reason in the file itself: the
+// values move to a fresh store, the file is set aside as it was, one error line.
+TEST(SqlitePrefStoreSalvageTest, AFileThatCanNeverBeWrittenHasItsValuesCarriedIntoAFreshStore) {
+    Log::Init({}, false);
+    const struct {
+        const char* name;
+        char writeVersion; // header offset 18: SQLite writes versions 1 and 2 only
+    } cases[] = {{"write version 3", 3}, {"write version 48", 48}, {"write version 255", '\xff'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestDir dir;
+        MakeValidStore(dir.Path());
+        std::string bytes = test::ReadBytes(dir / kFile);
+        bytes[18] = c.writeVersion;
+        test::WriteBytes(dir / kFile, bytes);
+        Log::StartCapture();
+
+        auto store = std::make_unique<SqlitePrefStore>(SqlitePrefStoreDef{.dataDir = dir.Path()});
+
+        EXPECT_TRUE(store->IsWriting());
+        EXPECT_EQ(store->PendingKeys(), 0u) << "the carried values are written at once";
+        EXPECT_EQ(store->GetInt("NewAllGold", 0), 10000000);
+        EXPECT_EQ(store->GetString("key7", ""), std::string(200, 'h'));
+        EXPECT_EQ(Log::CountCaptured(LogLevel::Error), 1);
+        EXPECT_EQ(Log::CountCaptured(LogLevel::Error, "carried 301 values into a fresh store"), 1);
+        const auto aside = test::EntriesStartingWith(dir.Path(), std::string(kFile) + ".corrupt-");
+        ASSERT_FALSE(aside.empty());
+        // "<file>.corrupt-<time>" sorts before its -shm and -wal.
+        EXPECT_TRUE(test::ReadBytes(dir / aside.front()) == bytes) << "kept as it was";
+
+        store->SetInt("Credit", 77);
+        store.reset();
+        Log::StartCapture();
+        SqlitePrefStore again(SqlitePrefStoreDef{.dataDir = dir.Path()});
+        EXPECT_EQ(again.GetInt("Credit", 0), 77);
+        EXPECT_EQ(again.GetInt("NewAllGold", 0), 10000000);
+        EXPECT_EQ(Log::CountCaptured(LogLevel::Error), 0);
+    }
 }
 
 } // namespace

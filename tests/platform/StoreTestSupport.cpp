@@ -133,10 +133,7 @@ sqlite3* OpenRaw(const fs::path& file) {
     return db;
 }
 
-} // namespace
-
-std::vector<std::string> RawQuery(const fs::path& file, const std::string& sql) {
-    sqlite3* db = OpenRaw(file);
+std::vector<std::string> Query(sqlite3* db, const std::string& sql) {
     std::vector<std::string> rows;
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
@@ -150,6 +147,26 @@ std::vector<std::string> RawQuery(const fs::path& file, const std::string& sql) 
     }
     sqlite3_finalize(stmt);
     sqlite3_close(db);
+    return rows;
+}
+
+} // namespace
+
+std::vector<std::string> RawQuery(const fs::path& file, const std::string& sql) {
+    return Query(OpenRaw(file), sql);
+}
+
+std::vector<std::string> RawQueryReadOnly(const fs::path& file, const std::string& sql) {
+    std::vector<std::string> rows;
+    for (const char* query : {"?mode=ro", "?mode=ro&readonly_shm=1"}) {
+        sqlite3* db = nullptr;
+        const std::string uri = "file:" + file.string() + query;
+        sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        rows = Query(db, sql);
+        if (rows.size() != 1 || !rows[0].starts_with("error: ")) {
+            break;
+        }
+    }
     return rows;
 }
 

@@ -38,6 +38,11 @@ std::vector<std::string> EntriesStartingWith(const std::filesystem::path& dir,
 /// A failure is returned as a single row "error: <message>".
 std::vector<std::string> RawQuery(const std::filesystem::path& file, const std::string& sql);
 
+/// RawQuery as a reader that may write nothing (a full disk): read-only, and when the
+/// log's index (-shm) cannot be used, one that SQLite rebuilds in memory from the log.
+std::vector<std::string> RawQueryReadOnly(const std::filesystem::path& file,
+                                          const std::string& sql);
+
 /// A small real file system (tmpfs) mounted on a folder, for tests of a full disk. The
 /// mount lives in a mount namespace of this process (a user namespace too when it is not
 /// privileged), so nothing outside the test sees it; child processes forked afterwards

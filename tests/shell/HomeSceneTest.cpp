@@ -109,11 +109,49 @@ TEST_F(HomeFixture, MusicLeftBeforeItStartedStartsAtOnceOnTheNextVisit) {
     EXPECT_TRUE(Playing("Music"));
 }
 
-TEST_F(HomeFixture, TheBackKeyQuits) {
+// Escape on the home screen asks before it quits: Cancel, the close button or Escape again
+// stays; Enter or OK quits.
+TEST_F(HomeFixture, TheBackKeyAsksBeforeItQuits) {
     OpenHome();
-    EXPECT_FALSE(engine().quitRequested());
+    for (const std::string stay : {"Cancel", "Close", "Escape"}) {
+        SCOPED_TRACE(stay);
+        Key("Escape");
+        ASSERT_TRUE(At("QuitCanvas/QuitPrompt")->activeInHierarchy());
+        if (stay == "Escape") {
+            Key("Escape");
+        } else if (stay == "Close") {
+            Click("QuitCanvas/QuitPrompt/Frame/Close");
+        } else {
+            Click("QuitCanvas/QuitPrompt/Frame/Body/Cancel");
+        }
+        EXPECT_FALSE(At("QuitCanvas/QuitPrompt")->activeSelf());
+        EXPECT_FALSE(engine().quitRequested());
+    }
     Key("Escape");
+    Key("Return");
     EXPECT_TRUE(engine().quitRequested());
+}
+
+TEST_F(HomeFixture, TheQuitPromptsOkQuits) {
+    OpenHome();
+    Key("Escape");
+    Click("QuitCanvas/QuitPrompt/Frame/Body/OK");
+    EXPECT_TRUE(engine().quitRequested());
+}
+
+TEST_F(HomeFixture, EscapeClosesTheTopmostPopUpBeforeItAsksToQuit) {
+    Prefs::SetInt("Login", 1);
+    OpenHome();
+    RunFor(5.1); // the menu shows after the intro
+    Click("Canvas/Bar/Settings");
+    ASSERT_TRUE(At("Canvas/SettingsPanel")->activeSelf());
+    Key("Escape");
+    EXPECT_FALSE(At("Canvas/SettingsPanel")->activeSelf());
+    EXPECT_FALSE(At("QuitCanvas/QuitPrompt")->activeSelf()) << "one press, one act";
+    Click("Canvas/Games/CoinTile");
+    Key("Return"); // the game panel's Play
+    EXPECT_TRUE(At("Canvas/LoadingScreen")->activeSelf());
+    EXPECT_FALSE(engine().quitRequested());
 }
 
 TEST_F(HomeFixture, TheLaunchSceneOpensHomeAndTheBackKeyQuitsThereToo) {

@@ -83,10 +83,14 @@ TEST_F(KitDialogsTest, ABannerClosingUnderADialogLeavesItOpenAndWorking) {
          false},
         {"pay table", "Canvas/PayTable", [&] { Click("Canvas/TopBar/PayTable"); },
          [&] {
-             gild::Node* lines = At("Canvas/PayTable/Frame/Body/Lines/Top/Content");
-             const float before = lines->localPosition.y;
+             // The page: where both lists stand (the shorter one stops at its last page).
+             auto page = [&] {
+                 return At("Canvas/PayTable/Frame/Body/Symbols/Top/Content")->localPosition.y +
+                        At("Canvas/PayTable/Frame/Body/Lines/Top/Content")->localPosition.y;
+             };
+             const float before = page();
              Click("Canvas/PayTable/Frame/Next");
-             EXPECT_NE(lines->localPosition.y, before) << "Next turns the page";
+             EXPECT_NE(page(), before) << "Next turns the page";
          },
          false},
         {"message box", "Canvas/Message",

@@ -42,6 +42,12 @@ TEST(SlotConfigLoader, LoadsAMachine) {
     EXPECT_EQ(engine.BetTable, (std::vector<float>{1.0f, 2.0f}));
     ASSERT_EQ(engine.choice.size(), 3u);
     EXPECT_EQ(engine.choice[1].ValueTotal(), 7);
+    EXPECT_EQ(engine.seeding, Vexa::RandomSeeding::Session) << "without a word: per session";
+
+    json fixed = Fixture();
+    fixed["seeding"] = "fixed";
+    Vexa::ParseSlotConfig(fixed.dump(), "fixture.json", engine, AnyPicture);
+    EXPECT_EQ(engine.seeding, Vexa::RandomSeeding::Fixed);
 }
 
 struct BadCase {
@@ -109,6 +115,8 @@ TEST(SlotConfigLoader, RefusesConfigurationsThatCouldFailAtPlay) {
          "machine: betTable[1]: 0 must be a number above 0"},
         {"unknown random source", [](json& j) { j["randomSource"] = "dice"; },
          "machine: randomSource: \"dice\""},
+        {"unknown seeding", [](json& j) { j["seeding"] = "daily"; },
+         "machine: seeding: \"daily\" is not session or fixed"},
         {"whole number given as text", [](json& j) { j["reels"] = "5"; },
          "machine: reels: must be a whole number"},
         {"missing field", [](json& j) { j.erase("lines"); }, "machine: lines: missing"},
@@ -234,6 +242,7 @@ TEST(SlotConfigLoader, ShippedMachinesLoad) {
     EXPECT_EQ(classic.ReelCount, 5);
     EXPECT_EQ(classic.RowCount, 3);
     EXPECT_EQ(classic.Lines.size(), 25u);
+    EXPECT_EQ(classic.seeding, Vexa::RandomSeeding::Session) << "a new game every session";
     for (int type = 0; type <= 6; ++type) {
         EXPECT_GE(classic.GetSymbolIdxByType(static_cast<Vexa::SymbolType>(type)), 0) << type;
     }

@@ -232,8 +232,10 @@ TEST_F(SlotScreenTest, DoubleUpOffersAndDeltas) {
                   "Double to \n20.0 credits");
         EXPECT_EQ(TextAt("Canvas/DoubleGame/Dialog/QuadGroup/QuadText"),
                   "Quadruple to \n40.0 credits");
+        const std::string title = "Canvas/DoubleGame/Dialog/Ribbon/Title";
         for (int g : c.guesses) {
             ASSERT_TRUE(dg->InputEnabled);
+            const std::string before = TextAt(title);
             const bool red = Vexa::UICard::isRedColor(dg->CardCenter->Symbol);
             if (g == -1) {
                 Click("Canvas/DoubleGame/Dialog/Take");
@@ -243,17 +245,26 @@ TEST_F(SlotScreenTest, DoubleUpOffersAndDeltas) {
                 const bool right = g == 0;
                 dg->OnButtonDouble((red == right) ? 0 : 1);
             }
+            if (g != -1) {
+                RunFrames(2);
+                EXPECT_EQ(TextAt(title), before) << "the outcome waits for the card to turn";
+            }
             RunFor(1.0);
+            if (g != -1) {
+                EXPECT_EQ(TextAt(title).rfind(g == 1 ? "Wrong! " : "Right! ", 0), 0u)
+                    << TextAt(title);
+            }
         }
         EXPECT_EQ(dg->CoinWins, c.wins);
         EXPECT_EQ(game->Gold, 1000 + c.delta);
         EXPECT_EQ(game->gameResult.GameWin, 10 + c.delta);
         if (c.guesses.size() == 5) {
+            EXPECT_EQ(TextAt(title), "Right! Win 320.0 Credits");
             EXPECT_EQ(TextAt("Canvas/DoubleGame/Dialog/DoubleGroup/DoubleText"), "");
             EXPECT_EQ(TextAt("Canvas/DoubleGame/Dialog/QuadGroup/QuadText"), "");
         }
         if (c.wins == 0) {
-            EXPECT_EQ(TextAt("Canvas/DoubleGame/Dialog/Ribbon/Title"), "Win 0.0 Credits");
+            EXPECT_EQ(TextAt(title), "Wrong! 10.0 Credits lost");
         }
         RunFor(2.0);
         EXPECT_FALSE(At("Canvas/DoubleGame")->activeSelf());
@@ -297,7 +308,10 @@ TEST_F(SlotScreenTest, ShopCreditIsSpendableAtOnce) {
     EXPECT_EQ(TextAt("Canvas/Shop/Frame/Body/Item2/LabelBonus"), "15 % Bonus");
     EXPECT_EQ(TextAt("Canvas/Shop/Frame/Body/Item2/LabelTotal"), "57");
     EXPECT_EQ(TextAt("Canvas/Shop/Frame/Body/Item5/LabelTotal"), "15");
-    EXPECT_EQ(TextAt("Canvas/Shop/Frame/Body/Item0/LabelPrice"), "99.99$");
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(TextAt("Canvas/Shop/Frame/Body/Item" + std::to_string(i) + "/LabelPrice"), "Free")
+            << "practice credit has no price";
+    }
     Click("Canvas/Shop/Frame/Buy"); // nothing chosen: only the click
     EXPECT_TRUE(At("Canvas/Shop")->activeSelf());
     Click("Canvas/Shop/Frame/Body/Item2");
@@ -316,14 +330,35 @@ TEST_F(SlotScreenTest, PayTableIsBuiltFromTheMachine) {
     Click("Canvas/TopBar/PayTable");
     RunFrames(2);
     Vexa::UISGPayTable* table = Vexa::UISGPayTable::instance;
-    int normal = 0;
-    for (const auto& s : game->Symbols) {
-        normal += s.type == Vexa::SymbolType::Normal ? 1 : 0;
+    EXPECT_EQ(table->symbolRows, static_cast<int>(game->Symbols.size())) << "every symbol";
+    // Every kind the machine has says what it does and pays.
+    struct Kind {
+        Vexa::SymbolType type;
+        const char* says;
+    };
+    for (const Kind& k :
+         {Kind{Vexa::SymbolType::Wild, "stands in for any paying symbol"},
+          Kind{Vexa::SymbolType::Wild2X, "doubles the line's win (two on a line: x4)"},
+          Kind{Vexa::SymbolType::Wild3X, "triples the line's win"},
+          Kind{Vexa::SymbolType::WildFC, "turns its whole reel into wilds"},
+          Kind{Vexa::SymbolType::Scatter, "3 = 8, 4 = 12, 5 = 20 free spins"},
+          Kind{Vexa::SymbolType::Bonus, "pays nothing itself"}}) {
+        const int i = game->GetSymbolIdxByType(k.type);
+        ASSERT_GE(i, 0);
+        const std::string row =
+            "Canvas/PayTable/Frame/Body/Symbols/Top/Content/Symbol" + std::to_string(i) + "/";
+        EXPECT_TRUE(At(row + "Note")->activeSelf());
+        EXPECT_NE(TextAt(row + "Note").find(k.says), std::string::npos) << TextAt(row + "Note");
+        EXPECT_EQ(TextAt(row + "Text3"), "");
     }
-    EXPECT_EQ(table->symbolRows, normal);
+    EXPECT_TRUE(TextAt("Canvas/PayTable/Frame/Body/Symbols/Top/Content/Symbol" +
+                       std::to_string(game->GetSymbolIdxByType(Vexa::SymbolType::Scatter)) +
+                       "/Note")
+                    .find("Free spins play by themselves") != std::string::npos);
     EXPECT_EQ(table->lineRows, 13) << "25 lines, two to a row";
     const Vexa::Symbol& seven = game->Symbols[6];
     const std::string row = "Canvas/PayTable/Frame/Body/Symbols/Top/Content/Symbol6/";
+    EXPECT_FALSE(At(row + "Note")->activeSelf()) << "a paying symbol shows its pays";
     for (int k = 2; k <= 5; ++k) {
         const int32_t r = seven.reward[static_cast<size_t>(k - 1)];
         EXPECT_EQ(TextAt(row + "Text" + std::to_string(k)),

@@ -138,16 +138,19 @@ TEST_F(Lobby, ExactlyThePriceUnlocksSlotTwoAndLeavesNoCredit) {
     EXPECT_EQ(TextAt("Canvas/Main/Top/Wallet/Amount"), "0");
 }
 
-TEST_F(Lobby, TooLittleCreditGoesToTheShopRememberingTheWayHome) {
+TEST_F(Lobby, TooLittleCreditGoesToTheShopWhoseBackReturnsToTheLobby) {
     Prefs::SetInt("Level", 25);
     Prefs::SetInt("Credit", 1999999);
     OpenSeen();
     At(Lock(3) + "/Unlock")->Get<Button>()->onClick.Invoke();
     RunFrames(1);
     EXPECT_EQ(Scenes::Active().index, 5);
-    EXPECT_EQ(Stored("lastscene"), 1);
+    EXPECT_EQ(Stored("lastscene"), 6);
     EXPECT_EQ(Stored("lock3"), -1);
     EXPECT_EQ(Stored("Credit"), 1999999);
+    RunFrames(2);
+    Click("Canvas/Top/Back");
+    EXPECT_EQ(Scenes::Active().index, 6);
 }
 
 TEST_F(Lobby, APaidUnlockBelowItsLevelIsRefused) {

@@ -303,7 +303,7 @@ void FocusRing::Draw(Renderer& r) {
     rect.position = p.centre();
     rect.pivot = {0.5f, 0.5f};
     // A slow breath, so the eye finds it; game time, so pictures of it are repeatable.
-    const float breath = 0.82f + 0.18f * std::cos(static_cast<float>(Time::Now()) * 4.0f);
+    const float breath = 0.9f + 0.1f * std::cos(static_cast<float>(Time::Now()) * 4.0f);
     if (Resources::Exists(spritePath)) {
         if (!sprite_) {
             sprite_ = Resources::LoadSprite(spritePath);

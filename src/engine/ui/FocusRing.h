@@ -38,7 +38,7 @@ public:
     /// Drawn after the canvases (100) and before the immediate GUI (200).
     static constexpr int kDrawOrder = 150;
     /// How far the ring stands outside the control it marks, in canvas pixels.
-    static constexpr float kMargin = 7;
+    static constexpr float kMargin = 10;
 
     FocusRing(Engine& engine, Renderer& renderer, UiSystem& ui);
     ~FocusRing() override;
