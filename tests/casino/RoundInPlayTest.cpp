@@ -4,12 +4,13 @@
 // round with the main key, as a player does, with no side called (so the payout is known:
 // the colour wheel, the coin and the dice lose, the lucky spinner pays by its table).
 
+#include "engine/RoundInPlay.h"
+
 #include "CasinoFixture.h"
 #include "casino/DiceDetector.h"
 #include "casino/Game3Spinner.h"
 #include "casino/Game4Manager.h"
 #include "casino/SpinnerPayTable.h"
-#include "engine/RoundInPlay.h"
 #include "engine/Scenes.h"
 #include "platform/HouseAdNetwork.h"
 
