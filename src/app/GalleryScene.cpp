@@ -1,10 +1,12 @@
 #include "app/GalleryScene.h"
 
 #include "engine/Engine.h"
+#include "engine/Scenes.h"
 #include "engine/anim/Breathing.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/Polyline.h"
 #include "engine/ui/Slider.h"
@@ -169,6 +171,8 @@ void BuildStyleGallery(Engine& engine) {
     Icons(&panel->node());
     Controls(&panel->node());
     Bars(&panel->node());
+    // A designer's screen: Escape goes to the game's home; the focus ring walks its controls.
+    canvas->AddWith<ScreenKeys>([](ScreenKeys& k) { k.back = [] { Scenes::Load(1); }; });
 }
 
 } // namespace gild

@@ -167,8 +167,9 @@ house::Panel ResultPanel(Node* canvas, Boundary* boundary) {
     boundary->finaltxt =
         house::Label(p.body, "FinalScore", "0", {0, 46}, {520, 90}, TextRole::Title);
     boundary->finaltxt->fontSize = 80;
-    house::Icon(p.body, "Coin", "coin", {-122, -32}, 40);
-    house::Label(p.body, "GoldNote", "added to your gold", {18, -32}, {220, 40}, TextRole::Body);
+    house::Icon(p.body, "Coin", "coin", {-92, -32}, 40);
+    boundary->goldtxt =
+        house::Label(p.body, "GoldPaid", "+0 gold", {28, -32}, {200, 40}, TextRole::Header);
     Button* home = house::WideButton(p.body, "Home", house::ButtonKind::Purple, "Home",
                                      {-140, -118}, {230, 72});
     Button* again = house::WideButton(p.body, "PlayAgain", house::ButtonKind::Gold, "Play again",
@@ -216,6 +217,7 @@ void BuildBalloon(Engine& engine) {
     strip.isTrigger = true;
     spikes->Add<BoxCollider2D>(strip);
     Boundary* boundary = spikes->Add<Boundary>();
+    boundary->spawner = spawn;
     boundary->Gameover = ArcadeSound(spikes, "GameOver", "game_over");
 
     Node* canvas = ui::Canvas(engine, "Canvas");

@@ -14,6 +14,9 @@
 namespace gild {
 
 void Boundary::sceneLoad(int l) {
+    if (g == 0 && spawner != nullptr && spawner->isActiveAndEnabled()) {
+        Settle(); // left while the balloons rise: the points popped are paid
+    }
     ScoreText::ScoreUpdate = 0;
     Scenes::Load(l);
 }
@@ -31,6 +34,13 @@ void Boundary::OnTriggerEnter(const Contact2D& contact) {
     if (g != 0 || contact.tag() != "Balloon") {
         return;
     }
+    Settle();
+    if (panel != nullptr) {
+        panel->SetActive(true);
+    }
+}
+
+void Boundary::Settle() {
     s = ScoreText::ScoreUpdate;
     g = 1;
     Log::Info("ssss  {}", s);
@@ -38,10 +48,15 @@ void Boundary::OnTriggerEnter(const Contact2D& contact) {
     if (finaltxt != nullptr) {
         finaltxt->SetText(std::to_string(s));
     }
-    saved::AddTo(saved::NewAllGold, saved::NewAllGold.balloonGame, s);
+    const int32_t before = saved::Get(saved::NewAllGold, saved::NewAllGold.balloonGame);
+    const int32_t after = saved::AddTo(saved::NewAllGold, saved::NewAllGold.balloonGame, s);
+    if (goldtxt != nullptr) {
+        // What reached the wallet: a wallet at its top takes less than the score.
+        goldtxt->SetText("+" + std::to_string(static_cast<int64_t>(after) - before) + " gold");
+    }
     ScoreText::ScoreUpdate = 0;
-    if (panel != nullptr) {
-        panel->SetActive(true);
+    if (spawner != nullptr) {
+        spawner->SetEnabled(false);
     }
 }
 

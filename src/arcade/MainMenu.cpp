@@ -46,11 +46,11 @@ void MainMenu::OnDrawGui(Gui& gui) {
     if (gui.Button({0.03f, 0.05f, 0.12f, 0.1f}, "HOME", arcade_style::PurpleButton(26))) {
         Scenes::Load(1);
     }
-    if (gui.Button({0.39f, 0.6f, 0.3f, 0.15f}, "PLAY", playStyle)) {
+    if (gui.Button(kPlayButton, "PLAY", playStyle)) {
         Scenes::Load("Game");
     }
     if (BestThisRun > 0) {
-        gui.Box({0.415f, 0.77f, 0.25f, 0.07f}, arcade_style::PurpleButton(26),
+        gui.Box({0.375f, 0.77f, 0.25f, 0.07f}, arcade_style::PurpleButton(26),
                 "BEST RUN " + std::to_string(BestThisRun));
     }
     const bool playing = menuAS->isPlaying();

@@ -1,6 +1,6 @@
 #pragma once
 // MainMenu: the obstacle runner's menu, drawn with the immediate-mode layer: a full-screen
-// backdrop, a play button that opens the run, and a sound button.
+// backdrop, a play button (centred) that opens the run, and a sound button.
 //
 // The menu's music loops its first 8 s while the "sound" switch is on. The sound button
 // shows the music's state: pressed while it plays it stops the music and stores "sound" 0,
@@ -21,6 +21,8 @@ public:
     GuiStyle soundUnmute;          ///< the sound button while the music plays
     GuiStyle soundMute;            ///< the sound button while it is silent
     AudioSource* menuAS = nullptr; ///< the menu music
+    /// The play button, centred across the screen (fractions of the screen).
+    static constexpr GuiRect kPlayButton{0.35f, 0.6f, 0.3f, 0.15f};
 
     /// The best score of this run of the game, shown under the play button (the runner
     /// keeps no score in the store).

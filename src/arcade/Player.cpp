@@ -38,6 +38,7 @@ void Player::OnWake() {
     body_ = node().Get<Rigidbody2D>();
     Time::SetScale(1);
     isDead = false;
+    run_.emplace();
 }
 
 void Player::OnFrame() {
@@ -86,6 +87,7 @@ void Player::OnCollisionEnter(const Collision2D& collision) {
     } else if (collision.tag() == "obs" && !isDead) {
         PlaySound(a, 1);
         isDead = true;
+        run_.reset(); // the run is over: the game-over panel may be left alone
         Time::SetScale(0);
         MainMenu::BestThisRun = std::max(MainMenu::BestThisRun, score);
     }

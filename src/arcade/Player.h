@@ -6,10 +6,15 @@
 //
 // Sounds come from the scene node named "sound", by index: 0 coin, 1 hit, 2 jump, 3 music
 // (the music loops its first 4 s and plays only while the "sound" switch is 1).
+//
+// A run is a round in play from the wake-up until the hit: the house banner and queued
+// pop-ups wait, so no press of play opens anything but the game.
 
 #include "engine/Behaviour.h"
+#include "engine/RoundInPlay.h"
 #include "engine/gui/Gui.h"
 
+#include <optional>
 #include <vector>
 
 namespace gild {
@@ -49,6 +54,7 @@ private:
     float deadFor_ = 0;
     Rigidbody2D* body_ = nullptr;
     bool jump_ = false;
+    std::optional<RoundInPlay> run_;
 };
 
 } // namespace gild

@@ -20,11 +20,9 @@ void RunnerHud::OnDrawGui(Gui& gui) {
     if (player == nullptr) {
         return;
     }
-    gui.Box({0.02f, 0.03f, 0.2f, 0.09f}, arcade_style::PurpleButton(30),
-            "SCORE " + std::to_string(player->score));
+    gui.Box(kScoreBox, arcade_style::PurpleButton(kScoreFont), ScoreText(player->score));
     if (!player->isDead && Time::Now() - startedAt_ < 4.0) {
-        gui.Label({0.25f, 0.2f, 0.5f, 0.08f}, "Space, Up or a click to jump",
-                  arcade_style::Title(34));
+        gui.Label(kHint, "Space, Up or a click to jump", arcade_style::Title(34));
     }
 }
 

@@ -176,6 +176,10 @@ void BuildRunnerGame(Engine& engine) {
             g.obs[static_cast<size_t>(i)] = [i](Engine& e) { return Obstacle(e, i); };
         }
     });
+    // The moon hangs still in the top right of the sky, clear of the hint and the score,
+    // while the skyline's copies scroll under it.
+    WorldSprite(engine.CreateNode("Moon"), "Picture", "arcade/moon", RunnerHud::kMoonAt,
+                {RunnerHud::kMoonSize, RunnerHud::kMoonSize}, -9);
     // The first copy covers the screen; the generator's copies come in 20 units to its right,
     // the first of them 0.03 s into the run.
     Backdrop(engine, -0.12f);

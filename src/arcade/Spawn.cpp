@@ -12,6 +12,14 @@
 
 namespace gild {
 
+void Spawn::OnEnable() {
+    round_.emplace();
+}
+
+void Spawn::OnDisable() {
+    round_.reset();
+}
+
 void Spawn::OnStart() {
     SpawnTime = 2;
     Temp = 0;

@@ -10,11 +10,16 @@
 //      is 0 again, and `SpawnTime` drops by 0.1 while above 1.7. The gaps run 2.0, 1.9,
 //      1.8, 1.7 s and then stay at 1.7 s (in float, three drops land just below 1.7).
 // Every balloon goes away 6 s after it was let go, popped or not.
+//
+// While it lets balloons go a round is in play (RoundInPlay): the house banner and queued
+// pop-ups wait. The game over switches it off.
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/RoundInPlay.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace gild {
@@ -40,11 +45,14 @@ public:
     /// One balloon of a random template at `Spawnpoint`'s own position, gone after 6 s.
     void SpawnBasket();
 
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     void OnFrame() override;
 
 private:
     Node* Release(Vec3 at);
+    std::optional<RoundInPlay> round_;
 };
 
 } // namespace gild

@@ -16,6 +16,7 @@ void scoreanimation::OnFrame() {
     if (infoText != nullptr) {
         infoText->SetActive(false);
     }
+    SetEnabled(false);
 }
 
 } // namespace gild

@@ -1,6 +1,7 @@
 #pragma once
-// scoreanimation: waits for the player's first touch. On any frame with the pointer down
-// it switches `sp` on (the balloons start coming) and hides the start hint `infoText`.
+// scoreanimation: waits for the player's first touch. On the first frame with the pointer
+// down it switches `sp` on (the balloons start coming), hides the start hint `infoText`
+// and switches itself off, so a press on the result panel cannot start the balloons again.
 
 #include "engine/Behaviour.h"
 

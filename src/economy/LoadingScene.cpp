@@ -5,6 +5,8 @@
 #include "economy/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/Scenes.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/HouseStyle.h"
 #include "shell/SlowSpin.h"
@@ -21,6 +23,8 @@ void BuildLoading(Engine& engine) {
     ui::Image(canvas, "Logo", house::UiArt("logo"), {0, 60}, {600, 197})->raycastTarget = false;
     Node* beads = ui::Group(canvas, "Beads", {0, -200}, {640, 40});
     LoadingScreen* screen = canvas->Add<LoadingScreen>();
+    // The screen opens home in a moment; Escape goes there at once.
+    canvas->AddWith<ScreenKeys>([](ScreenKeys& k) { k.back = [] { Scenes::Load(1); }; });
     constexpr int kBeads = 16;
     for (int i = 0; i < kBeads; ++i) {
         const float x = (static_cast<float>(i) - (kBeads - 1) / 2.0f) * 38.0f;

@@ -12,6 +12,7 @@
 #include "engine/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/render/Resources.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/HouseStyle.h"
@@ -37,15 +38,6 @@ public:
                               ? "Your town is complete! Every building earns credit each second."
                               : "Not enough credit for the next building yet. Win some on the "
                                 "slots and come back!");
-        }
-    }
-};
-
-class TownBackKey : public Behaviour {
-public:
-    void OnFrame() override {
-        if (Input::BackPressed()) {
-            Scenes::Load(1);
         }
     }
 };
@@ -163,7 +155,8 @@ void TopBar(Node* canvas, TownManager& town, Node* sounds) {
 void BuildTown(Engine& engine) {
     const EconomyContent& content = EconomyContent::Get();
     Node* manager = engine.CreateNode("TownManager");
-    manager->Add<TownBackKey>();
+    // Escape leaves the town for home, as its home button.
+    manager->AddWith<ScreenKeys>([](ScreenKeys& k) { k.back = [] { Scenes::Load(1); }; });
     TownManager* town = manager->Add<TownManager>();
     for (int i = 0; i < 4; ++i) {
         town->coinGenerationRates[i] = content.buildings[i].rate;

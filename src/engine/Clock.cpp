@@ -8,9 +8,10 @@ void Clock::BeginFrame(double realDt) {
     const double capped = std::clamp(realDt, 0.0, kMaxFrameDelta);
     ++frame;
     realDelta = static_cast<float>(capped);
-    delta = static_cast<float>(capped * scale);
+    const double s = holds > 0 ? 0.0 : scale;
+    delta = static_cast<float>(capped * s);
     realNow += capped;
-    now += capped * scale;
+    now += capped * s;
 }
 
 } // namespace gild

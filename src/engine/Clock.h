@@ -21,6 +21,7 @@ struct Clock {
     float delta = 0;    // scaled duration of this frame
     float realDelta = 0;
     float scale = 1;
+    int holds = 0;      // game time stands still while above 0 (Time::Hold)
     uint64_t frame = 0; // 1 during the first frame
     double accumulator = 0;
     bool inPhysicsStep = false;

@@ -38,6 +38,23 @@ uint64_t Time::Frame() {
     return C().frame;
 }
 
+Time::Hold::Hold() : engine_(Engine::Exists() ? &Engine::Current() : nullptr) {
+    if (engine_) {
+        ++C().holds;
+    }
+}
+
+Time::Hold::~Hold() {
+    // An engine closed meanwhile took its clock with it.
+    if (engine_ && Engine::Exists() && &Engine::Current() == engine_) {
+        C().holds = std::max(0, C().holds - 1);
+    }
+}
+
+bool Time::Held() {
+    return Engine::Exists() && C().holds > 0;
+}
+
 void Application::SetTargetFrameRate(int fps) {
     Engine::Current().SetTargetFrameRate(fps);
 }

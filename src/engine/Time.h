@@ -27,6 +27,23 @@ public:
     static double RealNow();
     /// Frames run so far, 1 during the first frame.
     static uint64_t Frame();
+
+    /// Held while something covers the game and owns the input (a full-screen ad): game
+    /// time stands still (play, auto spins, timers, delayed calls, physics) whatever the
+    /// scale, and goes on at the scale a scene set once the last hold is let go. The real
+    /// clock runs on.
+    class Hold {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        const void* engine_; // the engine it was taken in
+    };
+    /// True while a Hold is held.
+    static bool Held();
 };
 
 /// The app itself: frame pacing and quitting.

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/UiBuild.h"
 #include "platform/HouseAdViews.h"
 
@@ -68,6 +69,7 @@ Node* HouseAdNetwork::BannerHost() {
         return bannerHost_;
     }
     bannerHost_ = ui::Canvas(Engine::Current(), "HouseBanners", kHouseBannerCanvasOrder);
+    bannerHost_->Add<FocusSkip>(); // the keys walk the game's controls, never the banner
     bannerHost_->Persist();
     bannerHostLife_ = LifeTokenOf(*bannerHost_->Get<Canvas>());
     return bannerHost_;

@@ -6,10 +6,12 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/render/Resources.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/UiBuild.h"
 
 #include <cmath>
 #include <fmt/format.h>
+#include <optional>
 
 namespace gild {
 namespace {
@@ -39,9 +41,14 @@ class HouseAdScreen : public Behaviour {
 public:
     std::shared_ptr<HouseFullScreenAd> ad;
     Node* close = nullptr;
+    BackLayer* layer = nullptr; // Escape closes the ad once its close button shows
     Text* countdown = nullptr;
     double elapsed = 0;
     void OnFrame() override;
+
+private:
+    // Escape does what the close button does, once it shows; until then it is swallowed.
+    void OfferClose();
 };
 
 class HouseFullScreenAd : public FullScreenAd,
@@ -141,9 +148,11 @@ private:
             view_->Destroy();
         }
         view_ = nullptr;
+        hold_.reset();
     }
 
     HouseAdNetwork& network_;
+    std::optional<Time::Hold> hold_; // the game stands still while the ad shows
     AdFormat format_;
     std::string unit_;
     HouseAdCreative creative_;
@@ -156,6 +165,9 @@ private:
 void HouseFullScreenAd::Build() {
     Node* host = network_.Host();
     Node* root = ui::Fill(host, "Ad");
+    // The ad owns the game while it shows: play and its timers stand still (auto spins
+    // included), and no key reaches what is beneath.
+    hold_.emplace();
     // The dim field takes every tap, so nothing of the scene below reacts while the ad shows.
     Image* dim = root->AddWith<Image>([](Image& i) { i.color = kNight; });
     dim->raycastTarget = true;
@@ -197,9 +209,13 @@ void HouseFullScreenAd::Build() {
             ad->Closed();
     });
 
+    BackLayer* layer = root->Add<BackLayer>();
+    layer->modal = true;
+    layer->focusOrder = {&close->node(), &play->node()};
     HouseAdScreen* screen = root->Add<HouseAdScreen>();
     screen->ad = shared_from_this();
     screen->close = &close->node();
+    screen->layer = layer;
     screen->countdown =
         Shadowed(ui::Text(root, "Countdown", "", {260, -190}, {600, 40}, 24, kLilac));
     screen->countdown->bestFit = false;
@@ -209,12 +225,23 @@ void HouseFullScreenAd::Build() {
     screen->OnFrame(); // the first texts, before the first frame draws
 }
 
+void HouseAdScreen::OfferClose() {
+    if (layer && !layer->close) {
+        std::weak_ptr<HouseFullScreenAd> weak = ad;
+        layer->close = [weak] {
+            if (auto a = weak.lock())
+                a->Closed();
+        };
+    }
+}
+
 void HouseAdScreen::OnFrame() {
     if (!ad) {
         return;
     }
     elapsed += Time::RealDelta();
     if (ad->rewarded()) {
+        OfferClose(); // closing a rewarded ad early is allowed: it forfeits the reward
         const double left = ad->rewardSeconds() - elapsed;
         if (left <= 0) {
             countdown->SetText("Reward earned! Close the ad to collect it.");
@@ -230,6 +257,7 @@ void HouseAdScreen::OnFrame() {
         if (!close->activeSelf())
             close->SetActive(true);
         countdown->SetText("");
+        OfferClose();
     } else {
         countdown->SetText(
             fmt::format("You can close this in {} s", static_cast<int>(std::ceil(left))));

@@ -60,6 +60,14 @@ void Header(Node* canvas) {
         l.key = saved::NewAllGold;
         l.fallback = saved::NewAllGold.mainMenu;
     });
+    // Credit under the gold, so a credit reward shows on the home screen too.
+    Node* credit = InfoCard(header, "Credit", "credit", {-465, -68}, 310);
+    Text* creditAmount = house::Label(credit, "Amount", "", {22, 1}, {230, 40},
+                                      house::TextRole::Button, house::cream);
+    creditAmount->node().AddWith<SavedNumberLabel>([](SavedNumberLabel& l) {
+        l.key = saved::Credit;
+        l.fallback = 0; // nobody has paid any credit yet
+    });
     Node* level = InfoCard(header, "Level", "star", {495, 0}, 250);
     Text* levelText = house::Label(level, "Text", "", {22, 1}, {170, 40}, house::TextRole::Button);
     levelText->node().AddWith<SavedNumberLabel>([](SavedNumberLabel& l) {

@@ -121,11 +121,9 @@ void BuildShop(Node* canvas) {
         t->onValueChanged.AddListener(shop, [shop, i](bool) { shop->ItemSelected(i); });
     }
     // No payment: the kit's credit is play money of the kit alone.
-    house::Label(p.body, "Note",
-                 "Practice credit is free and plays on these machines only; your wallet is not "
-                 "touched.",
-                 {-130, -205}, {600, 30}, TextRole::Small, house::text_dim);
-    Button* buy = house::WideButton(&p.frame->node(), "Buy", house::ButtonKind::Green, "Buy",
+    house::Label(p.body, "Note", "Free credit for these machines only: your wallet is not touched.",
+                 {-170, -205}, {520, 30}, TextRole::Small, house::text_dim);
+    Button* buy = house::WideButton(&p.frame->node(), "Buy", house::ButtonKind::Green, "Get",
                                     {250, -236}, {220, 68});
     buy->onClick.AddListener(shop, [shop] { shop->OnButtonBuy(); });
     p.close->onClick.AddListener(shop, [shop] { shop->Hide(); });

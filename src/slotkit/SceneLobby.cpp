@@ -4,6 +4,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "platform/Prefs.h"
+#include "slotkit/KitDialog.h"
 #include "slotkit/UISGMessage.h"
 #include "slotkit/UISGOption.h"
 #include "slotkit/VexaAudioManager.h"
@@ -12,6 +13,7 @@
 namespace Vexa {
 
 void SceneLobby::OnStart() {
+    KitModalRecompute(); // a dialog open when the slot screen was left is gone now
     gild::Time::SetScale(1.0f);
     const int32_t coins = gild::Prefs::GetInt("qz_slot_coins", 0);
     gild::Log::Info("qz_slot_coins {}", coins);

@@ -123,7 +123,7 @@ public:
     void MarkerCreate();
     /// Height between the badges of a column: a badge's own height, so no badge covers
     /// its neighbour's number (which stays readable at the smallest window).
-    static constexpr float kBadgeStep = 34.0f;
+    static constexpr float kBadgeStep = 36.0f;
     void SetRandomSymbolToReel();
     /// The line and the highlight frame become transparent.
     void MatchLineHide();

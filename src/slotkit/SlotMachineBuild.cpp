@@ -21,7 +21,7 @@ namespace Vexa {
 
 namespace {
 
-constexpr gild::Vec2 kBadgeSize = {56, 34};
+constexpr gild::Vec2 kBadgeSize = {68, SlotGame::kBadgeStep};
 constexpr float kBadgeReach = 515.0f + kBadgeSize.x / 2; // outer edge of the badge columns
 constexpr float kFramePad = 40.0f;                       // frame rim around the window and badges
 
@@ -100,7 +100,7 @@ SlotGame* BuildSlotMachine(gild::Node* parent, const std::string& machineFile) {
     gild::Image* badge =
         Picture(root, "MarkerTemplate", "slotkit/machine/line_badge", {0, 0}, kBadgeSize, false);
     gild::Text* number =
-        gild::ui::Text(&badge->node(), "Text", "", {0, 1}, {kBadgeSize.x, kBadgeSize.y - 2}, 26,
+        gild::ui::Text(&badge->node(), "Text", "", {0, 1}, {kBadgeSize.x, kBadgeSize.y - 2}, 32,
                        gild::Color::White, gild::FontFace::SansBold);
     number->shadow = true;
     number->shadowColor = gild::Color(0, 0, 0, 0.75f);

@@ -98,6 +98,13 @@ LineSlotContent LineSlotContent::Load(const std::string& key) {
         }
         c.bonusRound = m.value("bonus_round", c.bonusRound);
         c.wheelPrizes = m.value("wheel_prizes", std::vector<std::string>{});
+        if (const auto it = m.find("sounds"); it != m.end() && it->is_object()) {
+            for (const auto& [role, name] : it->items()) {
+                if (name.is_string()) {
+                    c.sounds[role] = name.get<std::string>();
+                }
+            }
+        }
     } catch (const std::exception& e) {
         Log::Error("content {}: machine \"{}\" cannot be read ({}); using the built-in machine",
                    file.string(), key, e.what());

@@ -10,7 +10,8 @@
 //     "min_bet": 100, "bet_limit": 5000, "add_bet": 100, "steps": [30, 70],
 //     "strips": [[5 lists of tags, each from the bottom up]],
 //     "lines": [[row on each reel, 0 = top], ...],
-//     "bonus_round": "wheel" | "boxes", "wheel_prizes": ["500", ...]
+//     "bonus_round": "wheel" | "boxes", "wheel_prizes": ["500", ...],
+//     "sounds": {"win": "dragon_win", ...}     (optional: the machine's own sounds)
 //   }
 //
 // A missing file or entry logs an error and leaves a built-in machine, so the screen
@@ -39,6 +40,14 @@ struct LineSlotContent {
     std::vector<std::array<int, 5>> lines;
     std::string bonusRound = "wheel";
     std::vector<std::string> wheelPrizes;
+    /// The machine's own sound for a role ("win", "big_win", "coin_count"), when it has one.
+    std::map<std::string, std::string> sounds;
+
+    /// The sound for `role`: the machine's own, else `fallback`.
+    std::string SoundFor(const std::string& role, const std::string& fallback) const {
+        const auto it = sounds.find(role);
+        return it != sounds.end() ? it->second : fallback;
+    }
 
     /// The entry `key` of content/themed_slots.json (or the built-in machine).
     static LineSlotContent Load(const std::string& key);

@@ -15,6 +15,7 @@
 #include "themedslots/BonusRoundChecking.h"
 #include "themedslots/Detector.h"
 #include "themedslots/LineSlotContent.h"
+#include "themedslots/MachineScreen.h"
 #include "themedslots/ReelBuild.h"
 #include "themedslots/Scenes.h"
 #include "themedslots/SlotGameManager.h"
@@ -64,41 +65,14 @@ void LinePreviews(Node* main, SlotGameManager& m, const LineSlotContent& c, cons
     }
 }
 
-void Controls(Node* main, SlotGameManager& m) {
-    Node* bar = ui::Group(main, "Controls", {0, -262}, {1280, 160});
-    Button* pay = house::IconButton(bar, "PayTable", "info", {-590, 0});
+// The pay table and auto-spin controls at the left of the row, and the order of the bet
+// panel's controls.
+void Controls(const MachineScreen& s, SlotGameManager& m) {
+    Button* pay = house::IconButton(s.controls, "PayTable", "info", {-590, 0});
     pay->onClick.AddListener([&m] { m.PayoutOnOff(true); });
-    Button* autoB =
-        Action(bar, "Auto", kPurple, "Auto", {-470, 0}, {150, 72}, [&m] { m.autospin_panel(); });
-    BetBox(bar, "Bet", "BET", {-305, 0}, &m.bettext);
-    Button* add = Action(bar, "BetPlus", kPurple, "Bet +", {-150, 0}, {130, 72}, [&m] { m.Add(); });
-    Button* spin = ui::Button(bar, "Spin", house::UiArt("button_round_gold"), {0, 6}, {140, 140});
-    house::AddPressFeedback(spin);
-    house::Icon(&spin->node(), "Icon", "play", {0, 0}, 64, house::text_on_gold);
-    spin->onClick.AddListener([&m] { m.SpinControl(); });
-    Button* max =
-        Action(bar, "MaxBet", kGreen, "Max Bet", {160, 0}, {150, 72}, [&m] { m.MaxBet(); });
-    BetBox(bar, "Win", "WIN", {330, 0}, &m.winamounttext2);
-    m.winamounttext2->SetText("");
-    m.betbttns = {add, max, spin, autoB};
-    (void)kRed;
-}
-
-void SidePanel(Node* main, SlotGameManager& m) {
-    Node* side = ui::Group(main, "Side", {500, 0}, {250, 380});
-    house::Icon(side, "Players", "user", {-70, 150}, 40);
-    house::Label(side, "OnlineCaption", "online", {40, 136}, {140, 24}, house::TextRole::Small,
-                 house::text_dim);
-    m.playerCountText = house::Label(side, "Online", "0", {40, 160}, {140, 32},
-                                     house::TextRole::Button, house::emerald_light);
-    Button* reward =
-        Action(side, "RewardAd", kBlue, "+50,000", {0, -40}, {230, 72}, [&m] { m.watchVideo(); });
-    house::Icon(&reward->node(), "Credit", "credit", {-80, 0}, 40);
-    reward->node().Find("Label")->localPosition = {24, 2, 0};
-    house::Label(&reward->node(), "Hint", "watch an ad", {10, -50}, {220, 24},
-                 house::TextRole::Small, house::text_dim);
-    m.RewardAdButton = &reward->node();
-    m.RewardAdButton->SetActive(false);
+    Button* autoB = Action(s.controls, "Auto", kPurple, "Auto", {-470, 0}, {150, 72},
+                           [&m] { m.autospin_panel(); });
+    m.betbttns = {s.betPlus, s.maxBet, s.spin, autoB};
 }
 
 void PayTable(Node* canvas, SlotGameManager& m, const LineSlotContent& c) {
@@ -264,66 +238,36 @@ Node* BoxPanel(Node* canvas, Node* main) {
 } // namespace
 
 void BuildLineSlot(Engine& engine, const std::string& machine) {
-    const LineSlotContent c = LineSlotContent::Load(machine);
-    ReelLayout L;
-    L.minSteps = c.minSteps;
-    L.maxSteps = c.maxSteps;
-    Cabinet(engine, L, c.backdrop, c.theme);
-    SpriteRef reelBack = Resources::LoadSprite(c.reel);
-    const BuiltReels reels = BuildReels(
-        engine, "Reels", L, c.strips,
-        [&c](const std::string& tag) { return Picture(c.symbols.at(tag), 128); }, reelBack);
-    Speakers speakers = MakeSpeakers(engine);
-
-    Node* canvas = ui::Canvas(engine, "Canvas");
-    Node* main = ui::Fill(canvas, "MainPanel");
-    SlotGameManager* m = canvas->Add<SlotGameManager>();
-    ZombieMenu* menu = canvas->Add<ZombieMenu>();
-    menu->audio = speakers.oneShots;
-    menu->bttnsound = Sound("click");
-    menu->beforeLeave = [m] { m->updateAmout(); };
-    for (size_t i = 0; i < 5; ++i) {
-        m->sp[i] = reels.reels[i];
-        reels.reels[i]->newSlot = 1;
-        reels.reels[i]->GM_New = m;
+    SlotGameManager* m = nullptr;
+    MachineScreen s =
+        BuildMachineScreen(engine, machine, 1,
+                           [&m](Node* canvas) {
+                               m = canvas->Add<SlotGameManager>();
+                               return m;
+                           },
+                           {.bet = -305, .betPlus = -150, .spin = 0, .maxBet = 160, .win = 330});
+    const LineSlotContent& c = s.content;
+    for (SpriteMoving* reel : m->sp) {
+        reel->GM_New = m;
     }
-    m->MinBet = c.minBet;
-    m->BetLimit = c.betLimit;
     m->AddBetamount = c.addBet;
-    m->audio = speakers.oneShots;
-    m->Spinsound = speakers.reels;
-    m->bttnsound = Sound("click");
-    m->winsound = Sound("win");
-    m->coinssound = Sound("coin_count");
-    m->levelupsound = Sound("level_up");
-    m->BigWinSound = Sound("big_win");
+    m->coinssound = Sound(c.SoundFor("coin_count", "coin_count").c_str());
+    m->BigWinSound = Sound(c.SoundFor("big_win", "big_win").c_str());
+    s.top.shop->onClick.AddListener([m] { m->shopOnOff(true); });
+    m->Lines->CreateChild("BonusCheck")->Add<BonusRoundChecking>()->Ds = s.reels.all;
+    LinePreviews(s.main, *m, c, s.layout);
+    Controls(s, *m);
+    m->Bigwin = Banner(s.main, "BigWin", "BIG WIN!", {0, 150});
+    m->SlotUnlockPanel = Toast(s.main, "LevelUp", "Level up! Your slot level rose.", {0, -150});
+    Node* bonusImage = Banner(s.main, "BonusImage", "BONUS!", {0, 40});
 
-    TopBar top = MakeTopBar(main, c.name);
-    top.home->onClick.AddListener([menu] { menu->home(); });
-    top.shop->onClick.AddListener([m] { m->shopOnOff(true); });
-    m->amountext = top.credit;
-    m->leveltext = top.level;
-    m->LevelBar = top.levelBar;
-    m->Lines = PayLineGroup(main, c.lines, L, reels, 1);
-    m->Lines->CreateChild("BonusCheck")->Add<BonusRoundChecking>()->Ds = reels.all;
-    LinePreviews(main, *m, c, L);
-    Controls(main, *m);
-    SidePanel(main, *m);
-    m->winamounttext = PulsingTitle(main, "WinAmount", {0, 30}, {700, 160}, 64);
-    m->Bigwin = Banner(main, "BigWin", "BIG WIN!", {0, 150});
-    m->MoreCoinseffect = CoinBurst(main, "Coins", {-300, -200}, 70);
-    m->MoreCoinseffect2 = CoinBurst(main, "Coins2", {300, -200}, 110);
-    m->SlotUnlockPanel = Toast(main, "LevelUp", "Level up! Your slot level rose.", {0, -150});
-    m->NoCreditNotice = Toast(main, "NoCredit", "Not enough credit for this bet", {0, -150});
-    Node* bonusImage = Banner(main, "BonusImage", "BONUS!", {0, 40});
-
-    PayTable(canvas, *m, c);
-    ShopPanel(canvas, *m, *menu);
-    AutoPanel(canvas, *m);
-    Node* round =
-        c.bonusRound == "boxes" ? BoxPanel(canvas, main) : WheelPanel(canvas, main, c, speakers);
+    PayTable(s.canvas, *m, c);
+    ShopPanel(s.canvas, *m, *s.menu);
+    AutoPanel(s.canvas, *m);
+    Node* round = c.bonusRound == "boxes" ? BoxPanel(s.canvas, s.main)
+                                          : WheelPanel(s.canvas, s.main, c, s.speakers);
     auto* check = m->Lines->Find("BonusCheck")->Get<BonusRoundChecking>();
-    check->MainPanel = main;
+    check->MainPanel = s.main;
     check->Bonusimage = bonusImage;
     check->BonusPanels = {round};
 }

@@ -15,6 +15,7 @@ void RegisterThemedSlotScenes(SceneRegistry& registry) {
     registry.Add({15, "Alice", {}, [](Engine& e) { BuildCardPairs(e, 15); }});
     registry.Add({16, "BellNAntonie", {}, [](Engine& e) { BuildCardPairs(e, 16); }});
     registry.Add({24, "PharaohsGold", {}, [](Engine& e) { BuildLineSlot(e, "pharaohs_gold"); }});
+    registry.Add({26, "DragonPearl", {}, [](Engine& e) { BuildLineSlot(e, "dragon_pearl"); }});
     registry.Add({6, "SlotLobby", {}, BuildSlotLobby});
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
+#include "shell/SavedKeys.h"
 #include "themedslots/SlotGameManager.h"
 
 #include <charconv>
@@ -93,9 +94,11 @@ Routine SpiningManager::Spin() {
     if (winText) {
         winText->SetText(std::to_string(lastPrize));
     }
-    SlotGameManager::amountN += static_cast<float>(lastPrize);
+    // The prize is paid and stored at once.
     if (SlotGameManager::instance) {
-        SlotGameManager::instance->updateAmout();
+        SlotGameManager::instance->AddCredit(lastPrize);
+    } else {
+        saved::AddTo(saved::Credit, saved::Credit.lineSlot, lastPrize);
     }
     if (audio && bonusWinsound) {
         audio->PlayOneShot(bonusWinsound);

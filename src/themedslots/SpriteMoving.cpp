@@ -8,10 +8,9 @@
 namespace gild {
 
 bool SpriteMoving::OwnerAffords() const {
-    if (newSlot != 0) {
-        return SlotGameManager::amountN >= SlotGameManager::betamount;
-    }
-    return GM != nullptr && GM->amount >= static_cast<float>(GM->betamount);
+    SlotMachineCore* owner =
+        newSlot != 0 ? static_cast<SlotMachineCore*>(GM_New) : static_cast<SlotMachineCore*>(GM);
+    return owner != nullptr && owner->credit() >= owner->bet();
 }
 
 void SpriteMoving::Rotating() {

@@ -4,22 +4,25 @@
 #include "engine/Node.h"
 #include "engine/anim/Animator.h"
 #include "themedslots/Detector.h"
-#include "themedslots/SlotGameManager.h"
-#include "themedslots/ZombieGameManager.h"
+#include "themedslots/SlotMachineCore.h"
 
 namespace gild {
 
 float WinningLine::TierMultiplier(std::string_view priority) {
+    return static_cast<float>(TierTenths(priority)) / 10.0f;
+}
+
+int WinningLine::TierTenths(std::string_view priority) {
     if (priority == "Low") {
-        return 0.1f;
+        return 1;
     }
     if (priority == "Medium") {
-        return 0.3f;
+        return 3;
     }
     if (priority == "High") {
-        return 0.5f;
+        return 5;
     }
-    return 0.0f;
+    return 0;
 }
 
 std::string_view WinningLine::TierOf(std::string_view tag) {
@@ -42,6 +45,9 @@ void WinningLine::OnStart() {
 
 void WinningLine::OnEnable() {
     streak = 1;
+    checked = false;
+    won = false;
+    tenths = 0;
     hidesp();
     CallLater(&WinningLine::checkresult, 0.5f);
 }
@@ -53,6 +59,7 @@ void WinningLine::hidesp() {
 }
 
 void WinningLine::checkresult() {
+    checked = true;
     if (!Ds[0]) {
         return;
     }
@@ -76,13 +83,11 @@ void WinningLine::checkresult() {
     }
     Log::Info("win");
     CallLater(&WinningLine::newanimation, 3.0f);
+    won = true;
+    tenths = streak * TierTenths(Priority);
     points = static_cast<float>(streak) * TierMultiplier(Priority);
-    if (newSlot != 0) {
-        SlotGameManager::win = 1;
-        SlotGameManager::winamountN += points;
-    } else {
-        ZombieGameManager::win = 1;
-        ZombieGameManager::winamount += points;
+    if (machine) {
+        machine->LineWon(points);
     }
 }
 

@@ -27,6 +27,7 @@ namespace gild {
 class Animator;
 class Detector;
 class Node;
+class SlotMachineCore;
 
 class WinningLine : public Behaviour {
 public:
@@ -45,8 +46,14 @@ public:
     /// The symbol the run was made of, and the line's multiplier on its last win.
     std::string IconName;
     float points = 0;
-    /// Not 0: reports to the line slot (SlotGameManager); 0: to the zombie slot.
+    /// Not 0: a line of the line slot (SlotGameManager); 0: of the zombie slot.
     int newSlot = 1;
+    /// The machine the line reports its wins to.
+    SlotMachineCore* machine = nullptr;
+    /// This spin's check: done, won, and the multiplier in tenths (exact, for the payout).
+    bool checked = false;
+    bool won = false;
+    int tenths = 0;
 
     /// Hides the highlight.
     void hidesp();
@@ -54,6 +61,8 @@ public:
     /// The multiplier per symbol of a tier ("Low" 0.1, "Medium" 0.3, "High" 0.5, else 0),
     /// and the tier of a first-reel tag (empty for a tag outside the table).
     static float TierMultiplier(std::string_view priority);
+    /// The same multiplier in tenths (1, 3, 5, else 0).
+    static int TierTenths(std::string_view priority);
     static std::string_view TierOf(std::string_view tag);
 
     void OnStart() override;

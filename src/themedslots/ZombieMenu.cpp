@@ -6,6 +6,7 @@
 #include "shell/NewMenuManager.h"
 #include "shell/SavedKeys.h"
 #include "themedslots/SlotAds.h"
+#include "themedslots/SlotMachineCore.h"
 
 namespace gild {
 
@@ -14,6 +15,13 @@ void ZombieMenu::OnStart() {
 }
 
 void ZombieMenu::home() {
+    if (machine && machine->InPlay()) {
+        machine->WhenSettled([this] { home(); });
+        return;
+    }
+    if (machine) {
+        machine->Close();
+    }
     if (beforeLeave) {
         beforeLeave();
     }
@@ -26,6 +34,13 @@ void ZombieMenu::home() {
 }
 
 void ZombieMenu::newscene(int sceneno) {
+    if (machine && machine->InPlay()) {
+        machine->WhenSettled([this, sceneno] { newscene(sceneno); });
+        return;
+    }
+    if (machine) {
+        machine->Close();
+    }
     if (beforeLeave) {
         beforeLeave();
     }

@@ -9,7 +9,8 @@
 //                   `fromslot` flag (so it opens on its slot menu), then loads scene n
 //
 // When the scene starts the game speed goes back to 1 (the mini-game reels slow it).
-// `beforeLeave` runs first on either way out (the slots store their credit there).
+// `beforeLeave` runs first on either way out (the slots store their credit there). With a
+// `machine`, a way out asked for while a spin is being played waits until it is settled.
 
 #include "engine/Behaviour.h"
 #include "engine/audio/AudioClip.h"
@@ -19,12 +20,14 @@
 namespace gild {
 
 class AudioSource;
+class SlotMachineCore;
 
 class ZombieMenu : public Behaviour {
 public:
     AudioSource* audio = nullptr;
     AudioClipPtr bttnsound;
     std::function<void()> beforeLeave;
+    SlotMachineCore* machine = nullptr;
 
     void home();
     void newscene(int sceneno);

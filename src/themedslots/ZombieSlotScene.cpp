@@ -9,6 +9,7 @@
 #include "shell/HouseStyle.h"
 #include "shell/SavedKeys.h"
 #include "themedslots/LineSlotContent.h"
+#include "themedslots/MachineScreen.h"
 #include "themedslots/ReelBuild.h"
 #include "themedslots/Scenes.h"
 #include "themedslots/SlotScreenKit.h"
@@ -24,32 +25,17 @@ namespace {
 
 using namespace slotkit_ui;
 
-constexpr int kGold = 0, kPurple = 1, kGreen = 2, kRed = 3, kBlue = 4;
+constexpr int kPurple = 1, kGreen = 2, kRed = 3;
 
-void Controls(Node* main, ZombieGameManager& m) {
-    Node* bar = ui::Group(main, "Controls", {0, -262}, {1280, 160});
-    BetBox(bar, "Bet", "BET", {-420, 0}, &m.bettext);
+// Bet - next to Bet +, and the order of the bet panel's controls (the spin control last).
+void Controls(const MachineScreen& s, ZombieGameManager& m) {
     Button* minus =
-        Action(bar, "BetMinus", kPurple, "Bet -", {-260, 0}, {130, 72}, [&m] { m.Minus(); });
-    Button* add = Action(bar, "BetPlus", kPurple, "Bet +", {-120, 0}, {130, 72}, [&m] { m.Add(); });
-    Button* spin = ui::Button(bar, "Spin", house::UiArt("button_round_gold"), {40, 6}, {140, 140});
-    house::AddPressFeedback(spin);
-    house::Icon(&spin->node(), "Icon", "play", {0, 0}, 64, house::text_on_gold);
-    spin->onClick.AddListener([&m] { m.SpinControl(); });
-    Button* max =
-        Action(bar, "MaxBet", kGreen, "Max Bet", {200, 0}, {150, 72}, [&m] { m.MaxBet(); });
-    BetBox(bar, "Win", "WIN", {380, 0}, &m.winamounttext2);
-    m.winamounttext2->SetText("");
-    m.betbttns = {minus, add, max, spin};
+        Action(s.controls, "BetMinus", kPurple, "Bet -", {-260, 0}, {130, 72}, [&m] { m.Minus(); });
+    m.betbttns = {minus, s.betPlus, s.maxBet, s.spin};
 }
 
-void SidePanel(Node* main, ZombieGameManager& m) {
-    Node* side = ui::Group(main, "Side", {500, 0}, {250, 380});
-    house::Icon(side, "Players", "user", {-70, 150}, 40);
-    house::Label(side, "OnlineCaption", "online", {40, 136}, {140, 24}, house::TextRole::Small,
-                 house::text_dim);
-    m.playerCountText = house::Label(side, "Online", "0", {40, 160}, {140, 32},
-                                     house::TextRole::Button, house::emerald_light);
+// The mini-game bar under the players-online count.
+void MiniBar(Node* side, ZombieGameManager& m) {
     house::Label(side, "MiniCaption", "Mini game", {0, 80}, {220, 30}, house::TextRole::Button,
                  house::gold_bright);
     ui::Image(side, "MiniTrack", house::UiArt("bar_bg"), {0, 44}, {220, 32}, true);
@@ -62,14 +48,6 @@ void SidePanel(Node* main, ZombieGameManager& m) {
     m.MiniGameBar->SetFillAmount(0);
     m.freespingstext = house::Label(side, "FreeSpins", "", {0, 10}, {220, 24},
                                     house::TextRole::Small, house::text_dim);
-    Button* reward =
-        Action(side, "RewardAd", kBlue, "+50,000", {0, -60}, {230, 72}, [&m] { m.watchVideo(); });
-    house::Icon(&reward->node(), "Credit", "credit", {-80, 0}, 40);
-    reward->node().Find("Label")->localPosition = {24, 2, 0};
-    house::Label(&reward->node(), "Hint", "watch an ad", {10, -50}, {220, 24},
-                 house::TextRole::Small, house::text_dim);
-    m.RewardAdButton = &reward->node();
-    m.RewardAdButton->SetActive(false);
 }
 
 // The mini-game panel: three offers, for a small, a medium and a large count of candy.
@@ -113,57 +91,33 @@ Node* MiniPanel(Node* canvas, ZombieMenu& menu) {
 } // namespace
 
 void BuildZombieSlot(Engine& engine) {
-    const LineSlotContent c = LineSlotContent::Load("zombie_slot");
-    ReelLayout L;
-    L.minSteps = c.minSteps;
-    L.maxSteps = c.maxSteps;
-    Cabinet(engine, L, c.backdrop, c.theme);
-    const BuiltReels reels = BuildReels(
-        engine, "Reels", L, c.strips,
-        [&c](const std::string& tag) { return Picture(c.symbols.at(tag), 128); },
-        Resources::LoadSprite(c.reel));
-    Speakers speakers = MakeSpeakers(engine);
-
-    Node* canvas = ui::Canvas(engine, "Canvas");
-    Node* main = ui::Fill(canvas, "MainPanel");
-    ZombieGameManager* m = canvas->Add<ZombieGameManager>();
-    ZombieMenu* menu = canvas->Add<ZombieMenu>();
-    menu->audio = speakers.oneShots;
-    menu->bttnsound = Sound("click");
-    menu->beforeLeave = [m] { m->updateAmout(); };
-    for (size_t i = 0; i < 5; ++i) {
-        m->sp[i] = reels.reels[i];
-        reels.reels[i]->newSlot = 0;
-        reels.reels[i]->GM = m;
+    ZombieGameManager* m = nullptr;
+    MachineScreen s =
+        BuildMachineScreen(engine, "zombie_slot", 0,
+                           [&m](Node* canvas) {
+                               m = canvas->Add<ZombieGameManager>();
+                               return m;
+                           },
+                           {.bet = -420, .betPlus = -120, .spin = 40, .maxBet = 200, .win = 380});
+    const ReelLayout& L = s.layout;
+    Node* main = s.main;
+    Node* canvas = s.canvas;
+    ZombieMenu* menu = s.menu;
+    for (SpriteMoving* reel : m->sp) {
+        reel->GM = m;
     }
-    m->MinBet = c.minBet;
-    m->BetLimit = c.betLimit;
     m->minigamescene = 3;
     m->nextlevelunlockvalue = 50;
-    m->audio = speakers.oneShots;
-    m->Spinsound = speakers.reels;
-    m->bttnsound = Sound("click");
-    m->winsound = Sound("win");
     m->win2sound = Sound("coin_win");
-    m->levelupsound = Sound("level_up");
     m->slotunlock = Sound("unlock");
-
-    TopBar top = MakeTopBar(main, c.name);
-    top.home->onClick.AddListener([menu] { menu->home(); });
-    top.shop->onClick.AddListener([menu] { menu->newscene(5); });
-    m->amountext = top.credit;
-    m->leveltext = top.level;
-    m->LevelBar = top.levelBar;
-    m->Lines = PayLineGroup(main, c.lines, L, reels, 0);
-    Controls(main, *m);
-    SidePanel(main, *m);
-    m->winamounttext = PulsingTitle(main, "WinAmount", {0, 30}, {700, 160}, 64);
-    m->coinseffect = Banner(main, "Coins", "", {0, 150});
-    m->MoreCoinseffect = CoinBurst(main, "CoinBurst", {-300, -200}, 70);
-    m->MoreCoinseffect2 = CoinBurst(main, "CoinBurst2", {300, -200}, 110);
+    s.top.shop->onClick.AddListener([menu] { menu->newscene(5); });
+    Controls(s, *m);
+    MiniBar(s.side, *m);
+    m->coinseffect = Banner(main, "CoinBanner", "", {0, 150});
     m->SlotUnlockPanel =
         Toast(main, "SlotUnlocked", "A new slot machine is open in the slot menu!", {0, -150});
-    m->NoCreditNotice = Toast(main, "NoCredit", "Not enough credit for this bet", {0, -150});
+    const BuiltReels& reels = s.reels;
+    const Speakers& speakers = s.speakers;
 
     // The mini-game symbol check, with a glow over each position it counts.
     auto* check = m->Lines->CreateChild("MiniCheck")->Add<monkeyminidetect>();
@@ -189,8 +143,6 @@ void BuildZombieSlot(Engine& engine) {
     check->freespinsound1 = Sound("popup");
     check->freespinsound2 = Sound("unlock");
     check->freespinsound3 = Sound("big_win");
-    (void)kGold;
-    (void)kRed;
 }
 
 } // namespace gild

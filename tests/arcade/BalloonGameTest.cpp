@@ -3,6 +3,7 @@
 
 #include "BalloonFixture.h"
 #include "engine/Log.h"
+#include "engine/RoundInPlay.h"
 #include "engine/Scenes.h"
 #include "engine/anim/Animator.h"
 
@@ -68,6 +69,8 @@ TEST_F(BalloonGame, GameOverAddsTheScoreToTheGoldOnce) {
         EXPECT_EQ(ScoreText::ScoreUpdate, 0);
         EXPECT_TRUE(At("Canvas/ResultPanel")->activeInHierarchy());
         EXPECT_EQ(Shown("Canvas/ResultPanel/Frame/Body/FinalScore"), std::to_string(c.score));
+        EXPECT_EQ(Shown("Canvas/ResultPanel/Frame/Body/GoldPaid"),
+                  "+" + std::to_string(c.score) + " gold");
         EXPECT_EQ(Log::CountCaptured(LogLevel::Info, "ssss  " + std::to_string(c.score)), 1);
         RunFor(5); // more balloons reach the spikes behind the panel
         EXPECT_EQ(Prefs::GetInt("NewAllGold", -1), c.goldAfter);
@@ -95,6 +98,45 @@ TEST_F(BalloonGame, ResultPanelGoesHomeOrPlaysAgainAndEscapeGoesHome) {
         RunFrames(2);
         EXPECT_EQ(Scenes::Active().index, c.scene);
     }
+}
+
+// The balloons rising are a round in play (the banner and queued pop-ups wait); leaving
+// it by the home button or Escape pays the points popped, as the game over would.
+TEST_F(BalloonGame, LeavingWhileBalloonsRisePaysThePointsPopped) {
+    for (const char* how : {"Canvas/Home", ""}) {
+        SCOPED_TRACE(*how ? how : "Escape");
+        Restart();
+        Prefs::SetInt("NewAllGold", 1000);
+        for (const char* day : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"}) {
+            Prefs::SetInt(day, 1); // home then grants no weekly gold on top
+        }
+        OpenGame();
+        EXPECT_FALSE(RoundInPlay::Any()) << "nothing is at stake before the first touch";
+        StartPlaying();
+        EXPECT_TRUE(RoundInPlay::Any());
+        ScoreText::ScoreUpdate = 12;
+        RunFrames(2);
+        if (*how) {
+            Click(how);
+        } else {
+            Key("Escape");
+        }
+        RunFrames(2);
+        EXPECT_EQ(Scenes::Active().index, 1);
+        EXPECT_EQ(Prefs::GetInt("NewAllGold", -1), 1012);
+        EXPECT_FALSE(RoundInPlay::Any());
+    }
+}
+
+TEST_F(BalloonGame, TheGameOverEndsTheRoundAndStopsTheBalloons) {
+    OpenGame();
+    StartPlaying();
+    ASSERT_TRUE(RunUntil([&] { return boundary()->g == 2; }, 10.0));
+    EXPECT_FALSE(RoundInPlay::Any());
+    Click("Canvas/ResultPanel/Frame/Body/Caption"); // a press on the panel starts nothing
+    RunFor(Spawn::kBalloonLife + 0.5);
+    EXPECT_TRUE(Balloons().empty()) << "no balloon is let go after the game over";
+    EXPECT_FALSE(RoundInPlay::Any());
 }
 
 // A game left without its panel (Escape, say) must not hand its score or its level lock

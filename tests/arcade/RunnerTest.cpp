@@ -4,15 +4,23 @@
 #include "arcade/GenerateObs.h"
 #include "arcade/MainMenu.h"
 #include "arcade/Player.h"
+#include "arcade/RunnerHud.h"
+#include "economy/AdManager.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Presentation.h"
+#include "engine/RoundInPlay.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Renderer.h"
 #include "platform/Prefs.h"
 #include "support/GameFixture.h"
 
@@ -52,6 +60,70 @@ protected:
         }
     }
 };
+
+// A run is a round in play: with the house banner asked for by the screen before, a click
+// low on the screen, where the banner's corner is, only jumps.
+TEST_F(Runner, AClickLowOnTheScreenOnlyJumps) {
+    Prefs::SetInt("firsttime", 1); // the daily rewards taken: home opens nothing over it
+    Prefs::SetInt("LastClaimedDay", 6);
+    Prefs::SetInt("DayClaimed_6", 1);
+    for (const char* day : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"}) {
+        Prefs::SetInt(day, 1);
+    }
+    LoadScene("0");
+    ASSERT_TRUE(RunUntil([&] { return Scenes::Active().name == "Home"; }, 10));
+    RunFor(1);
+    ASSERT_NE(AdManager::Instance, nullptr);
+    ASSERT_TRUE(AdManager::Instance->bannerShowing()) << "the banner stands on the home screen";
+    LoadScene("Game");
+    RunFrames(2);
+    AdManager::Instance->ShowBannerAd();
+    RunFrames(2);
+    EXPECT_TRUE(RoundInPlay::Any());
+    for (const float x : {0.05f, 0.12f, 0.5f, 0.95f}) {
+        SCOPED_TRACE(x);
+        ASSERT_TRUE(RunUntil([&] { return player()->isGrounded; }, 3));
+        Tap(x, 0.96f);
+        EXPECT_FALSE(player()->isGrounded) << "the click jumps";
+        RunFor(0.5);
+        EXPECT_EQ(Scenes::Active().name, "Game") << "and opens nothing else";
+    }
+    EXPECT_FALSE(AdManager::Instance->bannerShowing());
+}
+
+// The moon hangs in the sky while the skyline scrolls; the score and the hint keep clear
+// of it, the score box holds seven digits and the menu's play button is centred.
+TEST_F(Runner, TheMoonStaysStillClearOfTheScoreAndTheHint) {
+    LoadScene("Game");
+    RunFrames(2);
+    Node* moon = FindByName("Moon");
+    ASSERT_NE(moon, nullptr);
+    const Vec3 at = moon->WorldPosition();
+    const float skylineAt = FindByName("Skyline")->WorldPosition().x;
+    RunFor(2);
+    EXPECT_LT(FindByName("Skyline")->WorldPosition().x, skylineAt - 7) << "the city scrolls";
+    EXPECT_EQ(moon->WorldPosition().x, at.x);
+    EXPECT_EQ(moon->WorldPosition().y, at.y);
+
+    // In canvas pixels from the top left.
+    const float half = RunnerHud::kMoonSize / 2;
+    const Vec2 moonTopLeft = Camera::MainWorldToCanvas({at.x - half, at.y + half, 0});
+    const Vec2 moonBottomRight = Camera::MainWorldToCanvas({at.x + half, at.y - half, 0});
+    EXPECT_GT(moonTopLeft.y, 0.0f) << "inside the screen";
+    EXPECT_LT(moonBottomRight.x, 1280.0f);
+    for (const GuiRect& r : {RunnerHud::kScoreBox, RunnerHud::kHint}) {
+        const float left = r.x * 1280, right = (r.x + r.width) * 1280;
+        const float top = r.y * 720, bottom = (r.y + r.height) * 720;
+        const bool apart = right < moonTopLeft.x || left > moonBottomRight.x ||
+                           bottom < moonTopLeft.y || top > moonBottomRight.y;
+        EXPECT_TRUE(apart) << "a box at " << r.x << ", " << r.y;
+    }
+    FontCache& fonts = runtime().presentation().renderer().fonts();
+    const float ink =
+        fonts.Measure(FontFace::SansBold, RunnerHud::kScoreFont, RunnerHud::ScoreText(9999999));
+    EXPECT_LT(ink + 40, RunnerHud::kScoreBox.width * 1280) << "seven digits and the box's rim";
+    EXPECT_FLOAT_EQ(MainMenu::kPlayButton.x + MainMenu::kPlayButton.width / 2, 0.5f);
+}
 
 TEST_F(Runner, TheMenusFirstStartSwitchesSoundOnAndItsButtonStoresAtOnce) {
     LoadScene("MainMenu");

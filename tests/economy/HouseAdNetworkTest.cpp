@@ -10,6 +10,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/render/ScreenShake.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/Text.h"
 #include "platform/Vibration.h"
 #include "support/Frames.h"
@@ -111,6 +112,64 @@ TEST_F(HouseAdNetworkTest, InterstitialClosesOnlyAfterItsWaitAndShowsOnce) {
     RunFrames(2);
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(closed, 1);
+}
+
+// While a full-screen ad shows it owns the game: no key reaches the screen or the dialog
+// beneath, play stands still, and Escape closes the ad once its close button shows, and
+// does nothing else.
+TEST_F(HouseAdNetworkTest, AFullScreenAdOwnsTheKeysAndHoldsThePlayUntilClosed) {
+    int screenBacks = 0, screenActions = 0, dialogCloses = 0, timerRuns = 0;
+    Node* screen = engine().CreateNode("Screen");
+    ScreenKeys* keys = screen->Add<ScreenKeys>();
+    keys->back = [&] { ++screenBacks; };
+    keys->mainAction = [&] { ++screenActions; };
+    Node* dialog = engine().CreateNode("Dialog");
+    dialog->Add<BackLayer>()->close = [&] { ++dialogCloses; };
+    // Something of play on game time: a timer that runs every second.
+    struct Ticker : Behaviour {
+        int* runs = nullptr;
+        void OnStart() override { Tick(); }
+        void Tick() {
+            CallLater(
+                [this] {
+                    ++*runs;
+                    Tick();
+                },
+                1.0f);
+        }
+    };
+    screen->AddWith<Ticker>([&](Ticker& t) { t.runs = &timerRuns; });
+    RunFor(2.05);
+    const int before = timerRuns;
+    EXPECT_EQ(before, 2);
+
+    HouseAdNetwork net(Def(1, 0));
+    auto ad = LoadOne(net, AdFormat::Interstitial).ad;
+    ASSERT_TRUE(ad);
+    const int loaded = timerRuns;
+    int closed = 0;
+    ad->events.closed = [&] { ++closed; };
+    ad->Show();
+    RunFrames(2);
+    const double shownAt = Time::Now();
+    for (const char* key : {"Escape", "Space", "Return"}) {
+        Key(key);
+    }
+    EXPECT_TRUE(Active("HouseAds/Ad")) << "Escape before the close button shows does nothing";
+    RunFor(3.1);
+    EXPECT_NEAR(Time::Now(), shownAt, 1e-9) << "game time stands still under the ad";
+    EXPECT_EQ(timerRuns, loaded);
+    ASSERT_TRUE(Active("HouseAds/Ad/Close"));
+    Key("Escape");
+    EXPECT_FALSE(Active("HouseAds/Ad")) << "then Escape closes the ad";
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(dialogCloses, 0) << "and nothing beneath it";
+    EXPECT_EQ(screenBacks, 0);
+    EXPECT_EQ(screenActions, 0);
+    RunFor(1.05);
+    EXPECT_EQ(timerRuns, loaded + 1) << "play goes on once the ad is closed";
+    Key("Escape");
+    EXPECT_EQ(dialogCloses, 1) << "the next Escape is the dialog's";
 }
 
 TEST_F(HouseAdNetworkTest, RewardedPaysOnlyWhenWatchedToTheEnd) {

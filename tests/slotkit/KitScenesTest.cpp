@@ -1,13 +1,19 @@
 // The kit's scenes as sessions: every visit of a machine draws its own spins (and the same
 // again under the same engine seed), and the intro always reaches the lobby.
 
+#include <engine/Node.h>
 #include <engine/Random.h>
 #include <engine/Scenes.h>
+#include <engine/render/Renderer.h>
+#include <engine/ui/RectTransform.h>
+#include <engine/ui/Text.h>
 #include <platform/Prefs.h>
 #include <slotkit/SlotGame.h>
 #include <support/Frames.h>
 #include <support/GameFixture.h>
 
+#include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -71,6 +77,38 @@ TEST_F(KitScenesTest, TheIntroReachesTheLobbyAtEveryFrameStep) {
         }
         EXPECT_EQ(gild::Scenes::Active().name, "Game_Lobby");
         EXPECT_LE(ran, frames) << "leaves on the frame its age reaches 3 s";
+    }
+}
+
+// At the smallest window the game allows (half the 1280x720 canvas), every line badge's
+// number is still 11 pixels or more, and no badge covers another, on both machines.
+TEST_F(KitScenesTest, LineBadgesStayReadableAtTheSmallestWindow) {
+    const float window = static_cast<float>(gild::Renderer::kMinWindowHeight) / 720.0f;
+    for (const char* scene : {"SlotGame", "scene"}) {
+        SCOPED_TRACE(scene);
+        LoadScene(scene);
+        RunFrames(3);
+        SlotGame* game = SlotGame::instance;
+        ASSERT_NE(game, nullptr);
+        ASSERT_EQ(game->Markers.size(), game->Lines.size());
+        std::vector<gild::Node*> badges;
+        for (size_t i = 0; i < game->Lines.size(); ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "Marker %02d", static_cast<int>(i));
+            gild::Node* badge = game->node().Find(name);
+            ASSERT_NE(badge, nullptr) << name;
+            auto* number = badge->Find("Text")->Get<gild::Text>();
+            EXPECT_GE(number->fontSize * number->node().WorldScale().y * window, 11.0f) << name;
+            badges.push_back(badge);
+        }
+        for (size_t a = 0; a < badges.size(); ++a) {
+            for (size_t b = a + 1; b < badges.size(); ++b) {
+                const gild::Vec2 size = gild::UiRect(badges[a])->sizeDelta;
+                const gild::Vec3 d = badges[a]->localPosition - badges[b]->localPosition;
+                EXPECT_FALSE(std::fabs(d.x) < size.x && std::fabs(d.y) < size.y - 0.01f)
+                    << badges[a]->name() << " covers " << badges[b]->name();
+            }
+        }
     }
 }
 

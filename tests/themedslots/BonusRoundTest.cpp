@@ -25,6 +25,7 @@ protected:
 TEST_F(BonusRound, ThreeBonusSymbolsOpenOneRoundPerSpin) {
     Open("LineSlot");
     const LineSlotContent c = LineSlotContent::Load("lucky_sevens");
+    ASSERT_TRUE(Slot().Spin());
     StopAt(Slot().sp, Slot().Lines, BonusStops(c));
     RunFor(0.8);
     EXPECT_EQ(Bonuses(), 1);
@@ -38,6 +39,7 @@ TEST_F(BonusRound, ThreeBonusSymbolsOpenOneRoundPerSpin) {
     EXPECT_TRUE(Active("Canvas/WheelPanel"));
     EXPECT_FALSE(Active("Canvas/MainPanel"));
     // The next spin arms it again.
+    ASSERT_TRUE(RunUntil([this] { return !Slot().Busy(); }, 4));
     Slot().Spin();
     EXPECT_EQ(BonusRoundChecking::bonusonetime, 0);
 }

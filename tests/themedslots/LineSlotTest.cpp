@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "themedslots/WinningLine.h"
 
 namespace gild::test {
 namespace {
@@ -33,6 +34,8 @@ protected:
     }
     /// Stops on a window that `want` accepts and runs the checks and the payout.
     void ResultOf(const std::function<bool(const SlotWindow&)>& want) {
+        ASSERT_TRUE(RunUntil([this] { return !Slot().Busy(); }, 5));
+        ASSERT_TRUE(Slot().Spin());
         StopAt(Slot().sp, Slot().Lines, FindStops(content.strips, want));
         RunFor(0.2 + 0.55); // "Active", then the line checks
     }
@@ -120,14 +123,16 @@ TEST_F(LineSlot, ThreeMatchingSymbolsPayTheBetPlusTheirMultiplierAndSayIt) {
     });
     EXPECT_NEAR(SlotGameManager::winamountN, 0.3f, 1e-5);
     EXPECT_TRUE(Active("Canvas/MainPanel/Lines/Line1/Highlight"));
-    const float credit = SlotGameManager::amountN;
+    // Paid and stored at the settlement; the credit display counts it in a second later.
+    EXPECT_EQ(SlotGameManager::amountN, 20000 - 100 + 130);
+    EXPECT_EQ(Stored("Credit"), 20000 - 100 + 130);
+    EXPECT_EQ(Slot().amountext->text(), "19,900");
     RunFor(1.05);
-    EXPECT_FLOAT_EQ(SlotGameManager::amountN, credit + 130);
-    EXPECT_EQ(Stored("Credit"), static_cast<int>(credit) + 130);
+    EXPECT_EQ(Slot().amountext->text(), "20,030");
     EXPECT_EQ(Slot().winamounttext->text(), "130\n WIN");
     EXPECT_EQ(Slot().winamounttext2->text(), "130");
     EXPECT_FALSE(Active("Canvas/MainPanel/BigWin"));
-    // The sum is below 1, so the controls came back with "ActiveButtons".
+    // The sum is below 1, so the controls came back with the settlement.
     EXPECT_TRUE(Slot().betbttns[2]->interactable);
     RunFor(2.1);
     EXPECT_EQ(Slot().winamounttext->text(), "");
@@ -135,29 +140,54 @@ TEST_F(LineSlot, ThreeMatchingSymbolsPayTheBetPlusTheirMultiplierAndSayIt) {
 
 TEST_F(LineSlot, ABigWinNeedsASumAboveFive) {
     OpenLucky();
-    SlotGameManager::winamountN = 5.0f;
-    SlotGameManager::win = 1;
-    RunFor(1.05);
-    EXPECT_FALSE(Active("Canvas/MainPanel/BigWin"));
-    RunFor(2.1);
-    SlotGameManager::winamountN = 5.5f;
-    SlotGameManager::win = 1;
-    RunFor(1.05);
-    EXPECT_TRUE(Active("Canvas/MainPanel/BigWin"));
-    RunFor(2.1);
-    EXPECT_FALSE(Active("Canvas/MainPanel/BigWin"));
+    // Five "8" on a line pay 2.5: two such lines sum 5.0 (no big win), three 7.5.
+    Node* fives = At("Canvas")->CreateChild("FiveSevens");
+    std::array<Detector*, 5> eights{};
+    for (Detector*& d : eights) {
+        d = fives->CreateChild("D")->Add<Detector>();
+        d->BlockName = "8";
+    }
+    struct Case {
+        size_t lines;
+        bool big;
+        int64_t payout;
+    };
+    const Case cases[] = {{2, false, 100 + 500}, {3, true, 100 + 750}};
+    for (const Case& k : cases) {
+        ASSERT_TRUE(RunUntil([this] { return !Slot().Busy(); }, 5));
+        const int64_t before = SlotGameManager::amountN;
+        std::vector<std::array<Detector*, 5>> real;
+        for (size_t i = 0; i < k.lines; ++i) {
+            real.push_back(Slot().paylines[i]->Ds);
+            Slot().paylines[i]->Ds = eights;
+        }
+        ResultOf([this](const SlotWindow& w) {
+            const WindowResult r = LineSlotOdds::Evaluate(w, content.lines);
+            return r.winningLines == 0 && r.bonusSymbols < 3;
+        });
+        ASSERT_EQ(Slot().LastSpin().multiplierTenths, static_cast<int>(k.lines) * 25);
+        EXPECT_EQ(SlotGameManager::amountN, before - 100 + k.payout);
+        RunFor(1.05);
+        EXPECT_EQ(Active("Canvas/MainPanel/BigWin"), k.big) << k.lines << " lines";
+        RunFor(2.1);
+        EXPECT_FALSE(Active("Canvas/MainPanel/BigWin"));
+        for (size_t i = 0; i < k.lines; ++i) {
+            Slot().paylines[i]->Ds = real[i];
+        }
+    }
 }
 
 TEST_F(LineSlot, TheRealReelsShowWhatTheOddsModelSaysAndPayIt) {
     OpenLucky();
     SlotGameManager::amountN = 100000;
+    Slot().updateAmout();
     for (SpriteMoving* r : Slot().sp) {
         r->Min = 3; // short spins; still a whole number of turns of the strip apart
         r->Max = 23;
     }
     for (int spin = 0; spin < 5; ++spin) {
         ASSERT_TRUE(RunUntil([this] { return Slot().betbttns[2]->interactable; }, 10));
-        const float before = SlotGameManager::amountN;
+        const int64_t before = SlotGameManager::amountN;
         Slot().SpinControl();
         ASSERT_TRUE(RunUntil([this] { return Slot().AllStopped(); }, 5)) << "spin " << spin;
         std::array<int, 5> stops{};
@@ -175,9 +205,10 @@ TEST_F(LineSlot, TheRealReelsShowWhatTheOddsModelSaysAndPayIt) {
         }
         EXPECT_NEAR(SlotGameManager::winamountN, model.sum, 1e-4) << "spin " << spin;
         RunFor(1.1);
-        const float paid = SlotGameManager::amountN - (before - SlotGameManager::betamount);
-        const float want = model.winningLines > 0 ? 100 + 100 * model.sum : 0;
-        EXPECT_NEAR(paid, want, 1e-2) << "spin " << spin;
+        const int64_t paid = SlotGameManager::amountN - (before - SlotGameManager::betamount);
+        const int64_t want = model.winningLines > 0 ? 100 + std::lround(100 * model.sum) : 0;
+        EXPECT_EQ(paid, want) << "spin " << spin;
+        EXPECT_EQ(Stored("Credit"), SlotGameManager::amountN) << "spin " << spin;
     }
 }
 
@@ -208,22 +239,26 @@ TEST_F(LineSlot, EverySeventhWinAsksForAnInterstitial) {
     auto asks = [] { return Log::CountCaptured(LogLevel::Info, "Interstitial asked"); };
     const int before = asks();
     for (int w = 1; w <= 14; ++w) {
-        SlotGameManager::winamountN = 0.3f;
-        SlotGameManager::win = 1;
-        RunFrames(2);
+        // A small win: the controls come back with the settlement.
+        ResultOf([this](const SlotWindow& win) {
+            const WindowResult r = LineSlotOdds::Evaluate(win, content.lines);
+            return r.winningLines == 1 && r.sum < 0.95f && r.bonusSymbols < 3;
+        });
         EXPECT_EQ(asks() - before, w / 7) << "win " << w;
         EXPECT_EQ(Slot().wincount, w % 7);
     }
 }
 
-TEST_F(LineSlot, AWinIsOnDiskTheFrameItIsPaid) {
+TEST_F(LineSlot, AWinIsOnDiskTheFrameItIsSettled) {
     OpenLucky();
-    SlotGameManager::winamountN = 0.9f;
-    SlotGameManager::win = 1;
-    const float before = SlotGameManager::amountN;
-    ASSERT_TRUE(RunUntil([&] { return SlotGameManager::amountN > before; }, 2));
+    ASSERT_TRUE(Slot().Spin());
+    StopAt(Slot().sp, Slot().Lines, FindStops(content.strips, [this](const SlotWindow& w) {
+               const WindowResult r = LineSlotOdds::Evaluate(w, content.lines);
+               return r.winningLines == 1 && std::fabs(r.sum - 0.9f) < 1e-4f;
+           }));
+    ASSERT_TRUE(RunUntil([&] { return Slot().SettledSpins() == 1; }, 2));
     RunFrames(1); // the frame's writes are committed at its end
-    EXPECT_EQ(OnDisk("Credit"), static_cast<int>(before) + 190);
+    EXPECT_EQ(OnDisk("Credit"), 20000 - 100 + 190);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "support/GameFixture.h"
 #include "themedslots/GlimmerfestTextAnimation.h"
 #include "themedslots/LobbyManager.h"
+#include "themedslots/SlotGameManager.h"
+#include "themedslots/SlotLobbyContent.h"
 
 namespace gild::test {
 namespace {
@@ -180,6 +182,33 @@ TEST_F(Lobby, PlayOpensTheMachineBehindTheLoadingBar) {
     EXPECT_FALSE(Shown("Canvas/Main"));
     EXPECT_TRUE(Shown("Canvas/LoadingScreen2"));
     ASSERT_TRUE(RunUntil([] { return Scenes::Active().index == 8; }, 5));
+}
+
+TEST_F(Lobby, DragonPearlsLockBoughtAtLevelTwentyFiveOpensAMachineThatSpins) {
+    Prefs::SetInt("Level", 25);
+    Prefs::SetInt("Credit", 2000100);
+    OpenSeen();
+    Click(Lock(3) + "/Unlock");
+    EXPECT_FALSE(Shown(Lock(3)));
+    EXPECT_EQ(Stored("lock3"), 1);
+    EXPECT_EQ(Stored("Credit"), 100);
+    Click(std::string(kMachines) + "Slot3/Play");
+    ASSERT_TRUE(RunUntil([] { return Scenes::Active().name == "DragonPearl"; }, 5));
+    RunFrames(2);
+    ASSERT_NE(SlotGameManager::instance, nullptr);
+    EXPECT_EQ(SlotGameManager::amountN, 100);
+    SlotGameManager::instance->SpinControl();
+    EXPECT_TRUE(SlotGameManager::instance->InPlay());
+    EXPECT_EQ(Stored("Credit"), 0);
+}
+
+TEST_F(Lobby, EveryCardOpensAMachineOfTheGame) {
+    for (const LobbyMachine& m : SlotLobbyContent::BuiltIn().machines) {
+        EXPECT_NE(engine().registry().ByIndex(m.scene), nullptr) << m.name;
+    }
+    for (const LobbyMachine& m : SlotLobbyContent::Get().machines) {
+        EXPECT_NE(engine().registry().ByIndex(m.scene), nullptr) << m.name;
+    }
 }
 
 TEST_F(Lobby, AMachineNotInTheGameYetSaysSoAndTheLobbyStays) {

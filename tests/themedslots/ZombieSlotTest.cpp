@@ -45,7 +45,10 @@ TEST_F(ZombieSlot, EverySpinIsCountedAndItsStakeStoredAndARefusedOneMovesNothing
     RunFrames(3);
     for (SpriteMoving* r : Z().sp) {
         EXPECT_FALSE(r->istopped);
+        r->StopAllRoutines(); // it comes to rest where the test puts it
     }
+    StopAt(Z().sp, Z().Lines,
+           FindStops(content.strips, [this](const SlotWindow& w) { return NoWin(content, w); }));
     ASSERT_TRUE(RunUntil([this] { return Z().betbttns[1]->interactable; }, 5));
     // 50 left, bet 100: the spin control is refused and nothing moves.
     const float y = Z().sp[2]->node().localPosition.y;
@@ -82,19 +85,20 @@ TEST_F(ZombieSlot, TheBetDoublesAndHalvesWithinTheCredit) {
     }
 }
 
-TEST_F(ZombieSlot, ThreeMatchingSymbolsPayAtOnceAndSayTheAmountPlusSeventy) {
+TEST_F(ZombieSlot, ThreeMatchingSymbolsPayAtOnceAndSayWhatTheyPaid) {
     OpenZombie();
-    const float before = ZombieGameManager::amount;
+    const int64_t before = ZombieGameManager::amount;
     // Three pumpkins ("4") and nothing else: sum 0.9.
     SpinTo([this](const SlotWindow& w) {
         const WindowResult r = LineSlotOdds::Evaluate(w, content.lines);
         return r.winningLines == 1 && std::fabs(r.sum - 0.9f) < 1e-4f && r.miniSymbols < 3 &&
                r.mini2Symbols < 3 && w[0][1] == "4";
     });
-    EXPECT_FLOAT_EQ(ZombieGameManager::amount, before - 100 + 190);
-    EXPECT_EQ(Stored("Credit"), static_cast<int>(before) - 100 + 190);
-    EXPECT_EQ(Z().winamounttext->text(), "260\n Win");
-    EXPECT_EQ(Z().winamounttext2->text(), "260\n Win");
+    EXPECT_EQ(ZombieGameManager::amount, before - 100 + 190);
+    EXPECT_EQ(Stored("Credit"), before - 100 + 190);
+    // The banner says the amount paid, not 70 more.
+    EXPECT_EQ(Z().winamounttext->text(), "190\n Win");
+    EXPECT_EQ(Z().winamounttext2->text(), "190\n Win");
 }
 
 TEST_F(ZombieSlot, TheThirtyThirdSpinOpensTheMiniGameAndStoresTheCredit) {
@@ -113,6 +117,9 @@ TEST_F(ZombieSlot, TheThirtyThirdSpinOpensTheMiniGameAndStoresTheCredit) {
     RunFrames(1);
     EXPECT_GT(Z().MiniGameBar->fillAmount(), 0.96f);
     EXPECT_EQ(Stored("Credit"), 1);
+    // The spin is settled first (its lines checked), then the mini-game opens 0.1 s later.
+    ASSERT_TRUE(RunUntil([this] { return Z().SettledSpins() == 1; }, 2));
+    EXPECT_EQ(Scenes::Active().index, 2);
     RunFor(0.12);
     EXPECT_EQ(Stored("Credit"), credit);
     EXPECT_EQ(Stored("lastscene"), 2);
@@ -131,12 +138,10 @@ TEST_F(ZombieSlot, ALevelBarAtItsEndLevelsUp) {
 TEST_F(ZombieSlot, EveryThirteenthSpinAsksForAnInterstitial) {
     OpenZombie();
     auto asks = [] { return Log::CountCaptured(LogLevel::Info, "Interstitial asked"); };
-    for (int i = 0; i < 11; ++i) {
-        ASSERT_TRUE(Z().Spin());
+    for (int i = 0; i < 12; ++i) {
+        SpinTo([this](const SlotWindow& w) { return NoWin(content, w); });
     }
-    SpinTo([this](const SlotWindow& w) { return NoWin(content, w); });
     EXPECT_EQ(asks(), 0) << "12 spins so far";
-    RunFor(0.3);
     SpinTo([this](const SlotWindow& w) { return NoWin(content, w); });
     EXPECT_EQ(asks(), 1);
     EXPECT_EQ(Z().adcount, 0);

@@ -113,12 +113,30 @@ TEST_F(FocusRingTest, ArrowsGoToTheNearestControlThatWay) {
     }
 }
 
+TEST_F(FocusRingTest, LeftAndRightKeepToTheRowOverACloserControlBelowIt) {
+    // Two wide buttons in a row, and a small one below between them, nearer to the first.
+    MakeButton(canvas, "Left", {-300, 0}, {270, 72});
+    MakeButton(canvas, "Right", {0, 0}, {270, 72});
+    MakeButton(canvas, "Below", {-200, -93}, {64, 64});
+    Press("Tab");
+    EXPECT_EQ(Focused(), "Left");
+    Press("Right");
+    EXPECT_EQ(Focused(), "Right");
+    Press("Left");
+    Press("Down");
+    EXPECT_EQ(Focused(), "Below") << "nothing in line below: the nearest other";
+}
+
 TEST_F(FocusRingTest, OnlyControlsAClickCouldReachAreWalked) {
     MakeGrid();
     canvas->Find("B")->SetActive(false);
     canvas->Find("C")->Get<Button>()->interactable = false;
     // A panel over D (no layer declared on it): D cannot be clicked, so it is skipped.
     ui::Image(canvas, "Cover", Resources::White(), {-200, -50}, {200, 80});
+    // A banner on a canvas of its own: clickable, but not the screen's.
+    Node* banner = ui::Canvas(engine(), "Banner", 5);
+    banner->Add<FocusSkip>();
+    MakeButton(banner, "Ad", {-500, -320}, {300, 60});
     RunFrames(1);
     EXPECT_EQ(Names(ring().Controls()), (std::vector<std::string>{"A", "E", "F"}));
 

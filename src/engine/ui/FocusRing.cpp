@@ -114,6 +114,11 @@ bool FocusRing::Reachable(Node* n) const {
     if (!s || !s->isActiveAndEnabled() || !s->IsInteractable()) {
         return false;
     }
+    for (const Node* p = n; p; p = p->parent()) {
+        if (p->Get<FocusSkip>()) {
+            return false;
+        }
+    }
     const Placed p = PlaceOf(n);
     const Vec2 c = p.centre();
     if (p.width < 1 || p.height < 1 || c.x < 0 || c.y < 0 || c.x > Renderer::kCanvasWidth ||
@@ -187,23 +192,35 @@ bool FocusRing::Move(Vec2 direction) {
         return true;
     }
     const Placed from = PlaceOf(focused_);
-    // The nearest control whose middle lies that way, a sideways offset counting double,
-    // so the control straight ahead wins over a closer one off to the side.
+    // Controls in line (their extent across the way overlaps the marked one's: the same row
+    // going left or right, the same column going up or down) come first, the nearest of
+    // them; only when none lies that way, the nearest other, a sideways offset counting
+    // double.
+    auto across = [&direction](const Placed& p) {
+        return direction.x != 0 ? std::array<float, 2>{p.top, p.top + p.height}
+                                : std::array<float, 2>{p.left, p.left + p.width};
+    };
+    const auto mine = across(from);
     Node* best = nullptr;
+    bool bestInLine = false;
     float bestScore = 0;
     for (Node* n : controls) {
         if (n == focused_) {
             continue;
         }
-        const Vec2 d = PlaceOf(n).centre() - from.centre();
+        const Placed to = PlaceOf(n);
+        const Vec2 d = to.centre() - from.centre();
         const float ahead = d.x * direction.x + d.y * direction.y;
         if (ahead < 1) {
             continue;
         }
         const float aside = std::abs(d.x * direction.y - d.y * direction.x);
-        const float score = ahead + 2 * aside;
-        if (!best || score < bestScore) {
+        const auto theirs = across(to);
+        const bool inLine = theirs[0] < mine[1] && mine[0] < theirs[1];
+        const float score = inLine ? ahead + aside : ahead + 2 * aside;
+        if (!best || (inLine && !bestInLine) || (inLine == bestInLine && score < bestScore)) {
             best = n;
+            bestInLine = inLine;
             bestScore = score;
         }
     }

@@ -9,8 +9,8 @@
 // covered), in reading order (rows top to bottom, each row left to right).
 //
 //   Tab / Shift+Tab          next / previous in that order, wrapping round
-//   arrows, D-pad, stick     the nearest control that way (a focused slider moves instead
-//                            on Left and Right)
+//   arrows, D-pad, stick     the nearest control that way, those in line first (a focused
+//                            slider moves instead on Left and Right)
 //   Enter, Keypad Enter, A   presses the focused control; with nothing focused these keys
 //                            are left to the main action (Navigation.h)
 //
@@ -18,6 +18,7 @@
 // the control it marks goes away, and when a layer opens or closes over it. It is drawn
 // after every canvas, so nothing covers it.
 
+#include "engine/Behaviour.h"
 #include "engine/EngineSystem.h"
 #include "engine/Math.h"
 #include "engine/render/Renderer.h"
@@ -32,6 +33,10 @@ namespace gild {
 class Engine;
 class Node;
 class UiSystem;
+
+/// On a node: the ring passes over every control at or under it (a house banner: a tap
+/// may open it, the keys never land on it).
+class FocusSkip : public Behaviour {};
 
 class FocusRing : public EngineSystem, public RenderPass {
 public:
