@@ -54,6 +54,14 @@ OrbitZoomPanCamera* Table3D(Engine& engine, Game3Spinner* spinner, Node* panel) 
         o.zoomSpeed = 2;
         o.panSpeed = 1;
         o.originDistance = 16.0f;
+        // Never past the vertical, never down to the felt: the rim stays below the eye.
+        o.minPitch = 15;
+        o.maxPitch = 85;
+        // Near: above the dice, clear of the rim; far: the table still fills the view.
+        o.minDistance = 7;
+        o.maxDistance = 24;
+        o.panRadius = 4;
+        o.minHeight = 2.2f;
     });
     spinner->Dice1 = table.dice[0];
     spinner->Dice2 = table.dice[1];
