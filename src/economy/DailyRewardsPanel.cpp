@@ -10,6 +10,7 @@
 #include "engine/Node.h"
 #include "engine/NumberFormat.h"
 #include "engine/render/Resources.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/HouseStyle.h"
 #include "shell/SlowSpin.h"
@@ -96,6 +97,11 @@ void Tutorial(Node* canvas, DailyRewardSystem& daily) {
     DailyRewardSystem* d = &daily;
     Button* close = house::IconButton(&panel->node(), "Close", "close", {352, 0}, 56);
     close->onClick.AddListener(d, [d] { d->tutorialOff(); });
+    // A toast, not a dialog: Escape closes it first, Space and the menu still work beneath.
+    panel->node().AddWith<BackLayer>([d](BackLayer& l) {
+        l.modal = false;
+        l.close = [d] { d->tutorialOff(); };
+    });
     daily.TutorialPanel = &panel->node();
     panel->node().SetActive(false);
 }
