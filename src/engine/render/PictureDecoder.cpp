@@ -1,5 +1,6 @@
 #include "engine/render/PictureDecoder.h"
 
+#include "engine/ContentFile.h"
 #include "engine/render/PixelOps.h"
 
 #include <SDL.h>
@@ -28,23 +29,43 @@ bool AllOpaque(const SDL_Surface* s) {
     return true;
 }
 
+// The picture's settings beside it (NAME.json): {"slice": [l, t, r, b], "pivot": [x, y]}.
+// Anything else in the file, or a file that cannot be read, is logged (d.error) and the
+// picture is used without settings.
 void ReadSidecar(const std::filesystem::path& json, DecodedPicture& d) {
-    std::ifstream in(json);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(json, ec))) {
+        return;
+    }
+    std::string why;
+    const auto doc = ContentFile::ReadObject(json, why, ContentLimits{.maxBytes = 4096});
+    if (!doc) {
+        d.error = "bad picture settings " + why;
         return;
     }
     try {
-        const auto j = nlohmann::json::parse(in);
-        if (j.contains("slice")) {
-            const auto& v = j.at("slice");
-            d.slice = std::array<float, 4>{v.at(0).get<float>(), v.at(1).get<float>(),
-                                           v.at(2).get<float>(), v.at(3).get<float>()};
+        for (const auto& [key, value] : doc->items()) {
+            if (key != "slice" && key != "pivot") {
+                throw ContentError(key.substr(0, 40) + ": is not a picture setting");
+            }
         }
-        if (j.contains("pivot")) {
-            const auto& v = j.at("pivot");
-            d.pivot = std::array<float, 2>{v.at(0).get<float>(), v.at(1).get<float>()};
+        if (auto v = doc->find("slice"); v != doc->end()) {
+            const auto& l = ContentFile::List(*v, "slice", 4, 4);
+            std::array<float, 4> slice{};
+            for (size_t i = 0; i < 4; ++i) {
+                slice[i] = static_cast<float>(ContentFile::Number(l[i], "slice", 0, 16384));
+            }
+            d.slice = slice;
+        }
+        if (auto v = doc->find("pivot"); v != doc->end()) {
+            const auto& l = ContentFile::List(*v, "pivot", 2, 2);
+            d.pivot = std::array<float, 2>{
+                static_cast<float>(ContentFile::Number(l[0], "pivot", -16384, 16384)),
+                static_cast<float>(ContentFile::Number(l[1], "pivot", -16384, 16384))};
         }
     } catch (const std::exception& e) {
+        d.slice.reset();
+        d.pivot.reset();
         d.error = "bad picture settings " + json.string() + ": " + e.what();
     }
 }
