@@ -38,7 +38,9 @@ std::variant<Options, ParseExit> ParseOptions(int argc, const char* const* argv)
     app.add_option("--fixed-dt", o.fixedDt, "Every frame advances this many seconds")
         ->check(Seconds(kMinFixedDt, kMaxFixedDt));
     app.add_flag("--fast", o.fast, "No frame pacing");
-    app.add_option("--quit-after", o.quitAfter, "Quit after this many seconds of game time")
+    app.add_option(
+           "--quit-after", o.quitAfter,
+           "Quit after this many seconds of running time (unscaled: a paused game still quits)")
         ->check(Seconds(0, kMaxQuitAfter));
     app.add_option("--log-file", o.logFile, "Write the log here instead of the data directory");
     app.add_flag("--stats", o.stats, "Print frame time percentiles per scene at exit");
@@ -46,6 +48,9 @@ std::variant<Options, ParseExit> ParseOptions(int argc, const char* const* argv)
         ->check(CLI::ExistingFile);
     app.add_flag("--list-nodes", o.listNodes, "Print the node tree of the start scene and exit");
     app.add_option("--ads", o.ads, "House-ad network: fill=0..1,fail=0..1,latency=SECONDS");
+    app.add_option("--record-pictures", o.recordPictures,
+                   "At exit, write the pictures each scene drew to this file (the shipped "
+                   "list is content/scene_pictures.json)");
     app.add_flag("--deliver-notifications", o.deliverNotifications,
                  "Deliver the reminders that are due, then exit");
     try {

@@ -4,7 +4,8 @@
 //   gildmere [--data-dir DIR] [--assets-dir DIR] [--seed N] [--scene INDEX|NAME] [--headless]
 //   [--fixed-dt S]
 //            [--fast] [--quit-after S] [--log-file F] [--stats] [--script FILE] [--list-nodes]
-//            [--ads fill=F,fail=F,latency=S] [--deliver-notifications] [--help] [--version]
+//            [--ads fill=F,fail=F,latency=S] [--deliver-notifications]
+//            [--record-pictures FILE] [--help] [--version]
 
 #include <cstdint>
 #include <optional>
@@ -27,13 +28,14 @@ struct Options {
     bool headless = false;             // no window and no audio device
     std::optional<double> fixedDt;     // every frame advances exactly this much real time
     bool fast = false;                 // no frame pacing
-    std::optional<double> quitAfter;   // game-clock seconds
+    std::optional<double> quitAfter;   // unscaled running seconds
     std::string logFile;               // empty: gildmere.log in the data directory
     bool stats = false;                // frame time percentiles per scene at exit
     std::string script;                // a script of player actions and checks
     bool listNodes = false;            // print the node tree of the start scene and exit
     std::string ads;                   // "fill=..,fail=..,latency=.." over the ad settings
     bool deliverNotifications = false; // deliver the reminders that are due, then exit
+    std::string recordPictures;        // at exit, write what each scene drew here
 };
 
 /// What parsing the command line gave: options to run with, or an exit (help printed,

@@ -9,9 +9,14 @@
 #include "app/SceneTable.h"
 #include "app/Script.h"
 #include "economy/ServiceSettings.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Presentation.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Resources.h"
 #include "platform/SqliteNotifications.h"
 #include "platform/SqlitePrefStore.h"
+#include "shell/DateText.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -90,6 +95,11 @@ int main(int argc, char** argv) {
         return code;
     }
     Engine& engine = runtime->engine();
+    // A deterministic run keeps its dates on its own time too: reminders, cooldowns and
+    // away time then come out the same on a fast build and a slow one.
+    if (o.fixedDt) {
+        GameClock::FollowRunningTime([&engine] { return engine.clock().realNow; });
+    }
 
     // The services' settings are checked before the first scene: a wrong value stops the
     // game with the file, the key and the reason.
@@ -131,7 +141,12 @@ int main(int argc, char** argv) {
     loop.fixedDt = o.fixedDt;
     loop.fast = o.fast;
     loop.quitAfter = o.quitAfter;
-    const int exitCode = RunMainLoop(*runtime, loop, script.get(), o.stats ? &stats : nullptr);
+    int exitCode = RunMainLoop(*runtime, loop, script.get(), o.stats ? &stats : nullptr);
+    if (!o.recordPictures.empty() &&
+        !runtime->presentation().renderer().resources().SaveManifest(o.recordPictures)) {
+        std::cerr << "gildmere: cannot write " << o.recordPictures << "\n";
+        exitCode = exitCode == 0 ? 1 : exitCode;
+    }
     runtime->Close();
     if (o.stats) {
         stats.Print(std::cout);

@@ -11,6 +11,7 @@
 #include "engine/NumberFormat.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/Navigation.h"
+#include "engine/ui/PopUpTurn.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/HouseStyle.h"
 #include "shell/SlowSpin.h"
@@ -77,6 +78,7 @@ void StripPanel(Node* canvas, DailyRewardSystem& daily, const std::vector<int32_
     house::CloseOnBack(p, claim);
     daily.DailyrewardPanel = p.root;
     p.root->SetActive(false);
+    p.root->Add<PopUpTurn>(); // one pop-up at a time
 }
 
 // Two pages: the first after the first claim ever (until closed), the second on the next
@@ -104,6 +106,7 @@ void Tutorial(Node* canvas, DailyRewardSystem& daily) {
     });
     daily.TutorialPanel = &panel->node();
     panel->node().SetActive(false);
+    panel->node().Add<PopUpTurn>();
 }
 
 void WeeklyPanel(Node* canvas, DailyReward& weekly) {
@@ -137,6 +140,7 @@ void WeeklyPanel(Node* canvas, DailyReward& weekly) {
     house::CloseOnBack(p, ok);
     weekly.rewardpanel = p.root;
     p.root->SetActive(false);
+    p.root->Add<PopUpTurn>();
 }
 
 } // namespace
