@@ -114,6 +114,7 @@ void PayTable(Node* canvas, SlotGameManager& m, const LineSlotContent& c) {
     house::Label(p.body, "Stake", "Every win also returns the bet. Wins on all lines add up.",
                  {0, -196}, {760, 36}, house::TextRole::Small, house::text_dim);
     m.PayoutPanel = p.root;
+    LayerOn(p.root, [&m] { m.PayoutOnOff(false); });
     p.root->SetActive(false);
 }
 
@@ -130,6 +131,7 @@ void ShopPanel(Node* canvas, SlotGameManager& m, ZombieMenu& menu) {
     Action(p.body, "Shop", kGreen, "Coin Shop", {140, -110}, {240, 72},
            [&menu] { menu.newscene(5); });
     m.ShopPanel = p.root;
+    LayerOn(p.root, [&m] { m.shopOnOff(false); });
     p.root->SetActive(false);
 }
 
@@ -145,6 +147,7 @@ void AutoPanel(Node* canvas, SlotGameManager& m) {
     }
     Action(p.body, "Stop", kRed, "Stop", {0, -80}, {200, 72}, [&m] { m.StartAutoSpin(0); });
     m.Autospinpanel = p.root;
+    LayerOn(p.root, [&m] { m.autospin_panel(); });
     p.root->SetActive(false);
 }
 
@@ -188,6 +191,8 @@ Node* WheelPanel(Node* canvas, Node* main, const LineSlotContent& c, const Speak
     s->audio = speakers.oneShots;
     s->bonusWinsound = Sound("big_win");
     s->Bonus1Panel = panel;
+    // The round is played out: Escape waits, Space spins the wheel.
+    LayerOn(panel, {}, [s] { s->WheelSpin(); });
     s->MainPanel = main;
     panel->SetActive(false);
     return panel;
@@ -230,6 +235,7 @@ Node* BoxPanel(Node* canvas, Node* main) {
     }
     g->wintext = Banner(panel, "WinText", "+10,000", {0, -40});
     g->BonusPanel = panel;
+    LayerOn(panel, {}); // the round is played out: Escape waits
     g->MainPanel = main;
     panel->SetActive(false);
     return panel;

@@ -79,6 +79,8 @@ MachineScreen BuildMachineScreen(Engine& engine, const std::string& machine, int
     s.top = MakeTopBar(s.main, c.name);
     ZombieMenu* menu = s.menu;
     s.top.home->onClick.AddListener([menu] { menu->home(); });
+    ScreenKeysOn(
+        s.canvas, [menu] { menu->home(); }, [m] { m->SpinControl(); });
     m->amountext = s.top.credit;
     m->leveltext = s.top.level;
     m->LevelBar = s.top.levelBar;

@@ -276,7 +276,11 @@ void SlotMachineCore::watchVideo() {
 }
 
 void SlotMachineCore::HoldRound(bool on) {
-    roundHeld_ = on;
+    if (on) {
+        round_.emplace();
+    } else {
+        round_.reset();
+    }
 }
 
 void SlotMachineCore::LevelUpNow() {

@@ -26,6 +26,7 @@
 // in memory move by the same amounts.
 
 #include "engine/Behaviour.h"
+#include "engine/RoundInPlay.h"
 #include "engine/audio/AudioClip.h"
 
 #include <array>
@@ -208,7 +209,7 @@ private:
     int64_t unshown_ = 0;
     int64_t lastStored_ = -1;
     std::function<void()> afterSettle_;
-    bool roundHeld_ = false;
+    std::optional<RoundInPlay> round_; ///< held from the stake to the settlement
     bool closed_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/audio/synth/SoundBank.h"
 #include "engine/render/Resources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/Polyline.h"
 #include "engine/ui/UiBuild.h"
@@ -211,6 +212,20 @@ Text* CounterCard(Node* parent, const std::string& name, const std::string& icon
                  house::text_dim);
     return house::Label(&card->node(), "Value", "0", {20, -8}, {160, 30}, house::TextRole::Button,
                         colour);
+}
+
+void ScreenKeysOn(Node* node, std::function<void()> back, std::function<void()> main) {
+    node->AddWith<ScreenKeys>([&](ScreenKeys& k) {
+        k.back = std::move(back);
+        k.mainAction = std::move(main);
+    });
+}
+
+void LayerOn(Node* panel, std::function<void()> close, std::function<void()> main) {
+    panel->AddWith<BackLayer>([&](BackLayer& l) {
+        l.close = std::move(close);
+        l.mainAction = std::move(main);
+    });
 }
 
 Button* Action(Node* parent, const std::string& name, int kind, const std::string& label, Vec2 at,

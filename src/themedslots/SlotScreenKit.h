@@ -82,6 +82,13 @@ Node* BetBox(Node* parent, const std::string& name, const std::string& caption, 
 Text* CounterCard(Node* parent, const std::string& name, const std::string& icon,
                   const std::string& caption, Vec2 at, Color colour);
 
+/// The screen's keys: Escape does `back` (what its home or back button does), Space does
+/// `main` (spin, tap...).
+void ScreenKeysOn(Node* node, std::function<void()> back, std::function<void()> main = {});
+/// Makes `panel` a layer while it is shown: Escape does `close`, Space does `main`; an
+/// empty `close` swallows Escape (a round that must be played out).
+void LayerOn(Node* panel, std::function<void()> close, std::function<void()> main = {});
+
 /// A wide button whose click runs `fn`.
 Button* Action(Node* parent, const std::string& name, int kind, const std::string& label, Vec2 at,
                Vec2 size, std::function<void()> fn, float fontSize = 24);

@@ -223,6 +223,13 @@ void BuildZombieMini(Engine& engine, int scene) {
     mgr->PopUp = popup;
     Button* home = house::IconButton(top, "Home", "home", {-592, -100});
     home->onClick.AddListener([menu] { menu->home(); });
+    ScreenKeysOn(
+        canvas, [menu] { menu->home(); },
+        [mgr] {
+            if (mgr->bttns->activeInHierarchy()) {
+                mgr->SpinControl();
+            }
+        });
 }
 
 } // namespace gild

@@ -82,6 +82,13 @@ Node* MiniPanel(Node* canvas, ZombieMenu& menu) {
             panelRoot->SetActive(false);
             root->SetActive(false);
         });
+        LayerOn(
+            panelRoot,
+            [root, panelRoot] {
+                panelRoot->SetActive(false);
+                root->SetActive(false);
+            },
+            [&menu, scene] { menu.newscene(scene); });
         p.root->SetActive(false);
     }
     root->SetActive(false);
