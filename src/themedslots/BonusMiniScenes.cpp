@@ -17,6 +17,7 @@
 #include "shell/HouseStyle.h"
 #include "themedslots/BellaMini.h"
 #include "themedslots/CardFlip.h"
+#include "themedslots/MiniGameSummary.h"
 #include "themedslots/Scenes.h"
 #include "themedslots/SlotScreenKit.h"
 #include "themedslots/ZombieMenu.h"
@@ -190,6 +191,7 @@ void BuildCardPairs(Engine& engine, int scene) {
     menu->audio = speakers.oneShots;
     menu->bttnsound = Sound("click");
     game->thissceneno = scene;
+    game->summary = MiniGameSummary::Build(canvas);
     game->audio = speakers.oneShots;
     game->Sounds = &speakers.oneShots->node();
     game->winningsound = Sound("big_win");
@@ -260,6 +262,7 @@ void BuildPinata(Engine& engine) {
     Speakers speakers = MakeSpeakers(engine);
     Node* canvas = ui::Canvas(engine, "Canvas");
     pinatascript* p = canvas->Add<pinatascript>();
+    p->summary = MiniGameSummary::Build(canvas);
     ZombieMenu* menu = canvas->Add<ZombieMenu>();
     menu->audio = speakers.oneShots;
     menu->bttnsound = Sound("click");
