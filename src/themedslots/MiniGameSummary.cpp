@@ -62,9 +62,9 @@ MiniGameSummary* MiniGameSummary::Build(Node* canvas) {
     house::Icon(p.body, "Coin", "coin", {-200, 60}, 72);
     house::Icon(p.body, "Gem", "gem", {200, 60}, 72);
     s->text = house::Label(p.body, "Text", "", {0, 0}, {560, 110}, house::TextRole::Header);
-    slotkit_ui::Action(p.body, "Continue", 2, "Continue", {0, -110}, {240, 72},
-                       [s] { s->Next(); });
-    slotkit_ui::LayerOn(p.root, [s] { s->Next(); }, [s] { s->Next(); });
+    slotkit_ui::Action(p.body, "Continue", 2, "Continue", {0, -110}, {240, 72}, [s] { s->Next(); });
+    slotkit_ui::LayerOn(
+        p.root, [s] { s->Next(); }, [s] { s->Next(); });
     s->panel = p.root;
     p.root->SetActive(false);
     return s;
