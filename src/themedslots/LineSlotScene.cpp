@@ -264,7 +264,7 @@ void BuildLineSlot(Engine& engine, const std::string& machine) {
     LinePreviews(s.main, *m, c, s.layout);
     Controls(s, *m);
     m->Bigwin = Banner(s.main, "BigWin", "BIG WIN!", {0, 150});
-    m->SlotUnlockPanel = Toast(s.main, "LevelUp", "Level up! Your slot level rose.", {0, -150});
+    m->SlotUnlockPanel = Toast(s.main, "LevelUp", "Level up! Your slot level rose.", {0, kNoticeY});
     Node* bonusImage = Banner(s.main, "BonusImage", "BONUS!", {0, 40});
 
     PayTable(s.canvas, *m, c);

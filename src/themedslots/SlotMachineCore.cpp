@@ -72,6 +72,12 @@ void SlotMachineCore::OnFrame() {
     if (amountext) {
         amountext->SetText(FormatNumber(static_cast<double>(ShownCredit()), "N0"));
     }
+    if (winPlate && winamounttext) {
+        const bool on = !winamounttext->text().empty();
+        if (winPlate->activeSelf() != on) {
+            winPlate->SetActive(on);
+        }
+    }
     if (phase_ == Phase::Reeling && AllStopped()) {
         phase_ = Phase::Stopped;
         if (Spinsound) {

@@ -86,6 +86,7 @@ public:
     Text* amountext = nullptr;      ///< credit, "120,000"
     Text* bettext = nullptr;
     Text* winamounttext = nullptr;  ///< the win banner
+    Node* winPlate = nullptr;       ///< the banner's plate, shown while the banner has text
     Text* winamounttext2 = nullptr; ///< the win box
     Text* leveltext = nullptr;      ///< "LEVEL n"
     Image* LevelBar = nullptr;      ///< level progress 0..1

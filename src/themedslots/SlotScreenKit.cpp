@@ -98,6 +98,14 @@ Text* PulsingTitle(Node* parent, const std::string& name, Vec2 at, Vec2 size, fl
     return t;
 }
 
+Text* WinPlate(Node* parent, const std::string& name, Vec2 at, Node** plate) {
+    Image* back = ui::Image(parent, name + "Plate", house::UiArt("tooltip"), at, {440, 100}, true);
+    back->raycastTarget = false;
+    *plate = &back->node();
+    back->node().SetActive(false);
+    return PulsingTitle(parent, name, at, {360, 92}, 40);
+}
+
 Node* Banner(Node* parent, const std::string& name, const std::string& text, Vec2 at) {
     Node* b = ui::Group(parent, name, at, {600, 200});
     Image* glow = ui::Image(b, "Glow", house::UiArt("burst"), {0, 0}, {300, 300});
@@ -130,9 +138,9 @@ Node* CoinBurst(Node* parent, const std::string& name, Vec2 at, float direction)
 }
 
 Node* Toast(Node* parent, const std::string& name, const std::string& text, Vec2 at) {
-    Image* toast = ui::Image(parent, name, house::UiArt("toast"), at, {520, 60}, true);
+    Image* toast = ui::Image(parent, name, house::UiArt("toast"), at, {520, 44}, true);
     toast->raycastTarget = false;
-    Text* t = house::Label(&toast->node(), "Text", text, {0, 1}, {480, 40}, house::TextRole::Body);
+    Text* t = house::Label(&toast->node(), "Text", text, {0, 1}, {480, 34}, house::TextRole::Body);
     t->bestFit = true;
     toast->node().SetActive(false);
     return &toast->node();

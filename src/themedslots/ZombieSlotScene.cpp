@@ -122,7 +122,7 @@ void BuildZombieSlot(Engine& engine) {
     MiniBar(s.side, *m);
     m->coinseffect = Banner(main, "CoinBanner", "", {0, 150});
     m->SlotUnlockPanel =
-        Toast(main, "SlotUnlocked", "A new slot machine is open in the slot menu!", {0, -150});
+        Toast(main, "SlotUnlocked", "A new slot machine is open in the slot menu!", {0, kNoticeY});
     const BuiltReels& reels = s.reels;
     const Speakers& speakers = s.speakers;
 
