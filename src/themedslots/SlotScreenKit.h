@@ -50,8 +50,8 @@ TopBar MakeTopBar(Node* canvas, const std::string& title);
 
 /// A big outlined title that pulses while shown ("Pulse" clip; "Rest" stops it).
 Text* PulsingTitle(Node* parent, const std::string& name, Vec2 at, Vec2 size, float fontSize);
-/// The win banner: a pulsing shadowed title on a dark gold-rimmed plate (`plate`, hidden; shown while
-/// the title has text), for a place that hides no symbol.
+/// The win banner: a pulsing shadowed title on a dark gold-rimmed plate (`plate`, hidden; shown
+/// while the title has text), for a place that hides no symbol.
 Text* WinPlate(Node* parent, const std::string& name, Vec2 at, Node** plate);
 /// A banner: a turning golden burst behind a big title, hidden.
 Node* Banner(Node* parent, const std::string& name, const std::string& text, Vec2 at);

@@ -34,10 +34,12 @@ protected:
     }
     /// Plays out a bonus round or offer that holds the auto-spin up.
     void KeepPlaying() {
-        if (Node* wheel = NodeAtPath(engine(), "Canvas/WheelPanel"); wheel && wheel->activeInHierarchy()) {
+        if (Node* wheel = NodeAtPath(engine(), "Canvas/WheelPanel");
+            wheel && wheel->activeInHierarchy()) {
             wheel->Find("Wheel")->Get<SpiningManager>()->WheelSpin();
         }
-        if (Node* boxes = NodeAtPath(engine(), "Canvas/BoxPanel"); boxes && boxes->activeInHierarchy()) {
+        if (Node* boxes = NodeAtPath(engine(), "Canvas/BoxPanel");
+            boxes && boxes->activeInHierarchy()) {
             auto* g = boxes->Get<Bonus2Manager>();
             if (g->buttons[0]->interactable) {
                 g->guess(0);
