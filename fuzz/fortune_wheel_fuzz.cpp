@@ -21,7 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (c->prizes.empty() || c->speedMultiplier < 1 || c->duration < 1 || c->cost < 0 ||
-        c->lights < 7) {
+        c->lights < 7 || c->lights > 120 || c->speedMultiplier > 100 || c->duration > 60) {
+        __builtin_trap();
+    }
+    // The wheel as the scene lays it out: whole degrees a sector, at least one.
+    const int anglePerReward = 360 / static_cast<int>(c->prizes.size());
+    if (anglePerReward < 1) {
         __builtin_trap();
     }
     for (const int prize : c->prizes) {

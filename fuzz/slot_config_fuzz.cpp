@@ -1,7 +1,9 @@
 // The slot machine loader: any bytes as a machine file. A refusal must be a SlotConfigError
 // naming the file; every machine it accepts plays a few spins at its first and last bet
-// with all its lines, and its wins must stay finite.
+// with all its lines, and its wins must stay finite. Inputs go up to 256 KiB, so a file
+// nested 100,000 deep (200 KB) is among them.
 // fuzz-seeds: content/slotkit/*.json
+// fuzz-max-len: 262144
 
 #include "slotkit/GameResult.h"
 #include "slotkit/SlotConfigLoader.h"

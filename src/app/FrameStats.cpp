@@ -96,7 +96,11 @@ double FrameStats::LongestSwitch(const std::string& from, const std::string& to)
 
 void FrameStats::Print(std::ostream& out) const {
     if (firstFrame_ >= 0) {
-        out << fmt::format("first frame drawn {:.1f} ms after start\n", firstFrame_ * 1000);
+        out << fmt::format("first frame drawn {:.1f} ms after start", firstFrame_ * 1000);
+        if (firstFrameCpu_ >= 0) {
+            out << fmt::format(" ({:.1f} ms main-thread CPU)", firstFrameCpu_ * 1000);
+        }
+        out << "\n";
     }
     out << fmt::format("{:<16} {:<7} {:>8} {:>9} {:>9} {:>9} {:>9}\n", "scene", "part", "frames",
                        "p50 ms", "p90 ms", "p99 ms", "max ms");

@@ -35,8 +35,12 @@ public:
     /// (0: unknown).
     void Record(const std::string& before, const std::string& after, const FrameTimes& t,
                 size_t rssBytes = 0);
-    /// Time from the start of the process to the end of the first frame (drawn).
-    void RecordFirstFrame(double seconds) { firstFrame_ = seconds; }
+    /// Time from the start of the process to the end of the first frame (drawn), and the
+    /// CPU time the main thread had spent by then.
+    void RecordFirstFrame(double seconds, double cpuSeconds = -1) {
+        firstFrame_ = seconds;
+        firstFrameCpu_ = cpuSeconds;
+    }
     bool firstFrameRecorded() const { return firstFrame_ >= 0; }
 
     /// Per scene: frames, then p50, p90, p99 and max in milliseconds of the update, the
@@ -70,6 +74,7 @@ private:
     int switchFramesLeft_ = 0; // frames still counted for the newest switch
     size_t openSwitch_ = 0;    // index of that switch
     double firstFrame_ = -1;
+    double firstFrameCpu_ = -1;
 };
 
 } // namespace gild

@@ -107,8 +107,10 @@ std::unique_ptr<GameRuntime> GameRuntime::Open(const RuntimeDef& def, std::strin
     // them (a music loop takes a noticeable moment to make); headless too, so tests and
     // benchmarks run the game as players do.
     SoundBank::PrepareAll();
-    // Likewise the pictures: decoded on workers while the launch screen shows.
-    Resources::PreloadAll();
+    // The pictures each scene draws: a scene's are decoded on workers from when it is asked
+    // for (the start scene's first, as StartScene builds it).
+    rt->presentation_->renderer().resources().LoadManifest(
+        GameData::Content("scene_pictures.json"));
     Log::Info("Gildmere Casino started with data directory {}", rt->dataDir_.string());
     return rt;
 }

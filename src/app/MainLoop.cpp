@@ -64,7 +64,8 @@ int RunMainLoop(GameRuntime& runtime, const LoopDef& def, ScriptRunner* script, 
         const double cpuStart = stats ? FrameStats::ThreadCpuSeconds() : 0;
         engine.RunFrame(realDt);
         if (stats && !stats->firstFrameRecorded()) {
-            stats->RecordFirstFrame(Seconds(WallClock::now() - ProcessStart()));
+            stats->RecordFirstFrame(Seconds(WallClock::now() - ProcessStart()),
+                                    FrameStats::ThreadCpuSeconds());
         }
         if (stats) {
             const double whole = Seconds(WallClock::now() - frameStart);

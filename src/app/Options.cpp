@@ -46,6 +46,9 @@ std::variant<Options, ParseExit> ParseOptions(int argc, const char* const* argv)
         ->check(CLI::ExistingFile);
     app.add_flag("--list-nodes", o.listNodes, "Print the node tree of the start scene and exit");
     app.add_option("--ads", o.ads, "House-ad network: fill=0..1,fail=0..1,latency=SECONDS");
+    app.add_option("--record-pictures", o.recordPictures,
+                   "At exit, write the pictures each scene drew to this file (the shipped "
+                   "list is content/scene_pictures.json)");
     app.add_flag("--deliver-notifications", o.deliverNotifications,
                  "Deliver the reminders that are due, then exit");
     try {

@@ -4,7 +4,8 @@
 //   gildmere [--data-dir DIR] [--assets-dir DIR] [--seed N] [--scene INDEX|NAME] [--headless]
 //   [--fixed-dt S]
 //            [--fast] [--quit-after S] [--log-file F] [--stats] [--script FILE] [--list-nodes]
-//            [--ads fill=F,fail=F,latency=S] [--deliver-notifications] [--help] [--version]
+//            [--ads fill=F,fail=F,latency=S] [--deliver-notifications]
+//            [--record-pictures FILE] [--help] [--version]
 
 #include <cstdint>
 #include <optional>
@@ -34,6 +35,7 @@ struct Options {
     bool listNodes = false;            // print the node tree of the start scene and exit
     std::string ads;                   // "fill=..,fail=..,latency=.." over the ad settings
     bool deliverNotifications = false; // deliver the reminders that are due, then exit
+    std::string recordPictures;        // at exit, write what each scene drew here
 };
 
 /// What parsing the command line gave: options to run with, or an exit (help printed,

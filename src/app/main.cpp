@@ -10,6 +10,9 @@
 #include "app/Script.h"
 #include "economy/ServiceSettings.h"
 #include "engine/Log.h"
+#include "engine/Presentation.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Resources.h"
 #include "platform/SqliteNotifications.h"
 #include "platform/SqlitePrefStore.h"
 
@@ -131,7 +134,12 @@ int main(int argc, char** argv) {
     loop.fixedDt = o.fixedDt;
     loop.fast = o.fast;
     loop.quitAfter = o.quitAfter;
-    const int exitCode = RunMainLoop(*runtime, loop, script.get(), o.stats ? &stats : nullptr);
+    int exitCode = RunMainLoop(*runtime, loop, script.get(), o.stats ? &stats : nullptr);
+    if (!o.recordPictures.empty() &&
+        !runtime->presentation().renderer().resources().SaveManifest(o.recordPictures)) {
+        std::cerr << "gildmere: cannot write " << o.recordPictures << "\n";
+        exitCode = exitCode == 0 ? 1 : exitCode;
+    }
     runtime->Close();
     if (o.stats) {
         stats.Print(std::cout);

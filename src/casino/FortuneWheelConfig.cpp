@@ -1,5 +1,6 @@
 #include "casino/FortuneWheelConfig.h"
 
+#include "engine/ContentFile.h"
 #include "engine/Node.h"
 #include "engine/NumberFormat.h"
 
@@ -22,22 +23,35 @@ struct Refusal {
     std::string reason;
 };
 
-int WholeNumber(const json& v, const std::string& entry, int least) {
+// Bounds that keep the wheel within its frame and memory budget: every sector is drawn
+// with its label (at least 1 degree each), every light is a sprite that blinks each frame.
+constexpr size_t kMostSectors = 360;
+constexpr int kMostLights = 120;
+constexpr int kMostSpeed = 100;
+constexpr int kLongestSpin = 60; // seconds
+constexpr size_t kMostTargets = 1000;
+
+int WholeNumber(const json& v, const std::string& entry, int least,
+                int most = std::numeric_limits<int32_t>::max()) {
     if (!v.is_number_integer()) {
-        throw Refusal{entry, "is not a whole number"};
+        throw Refusal{entry, "is not a whole number (" + ContentFile::Excerpt(v) + ")"};
     }
-    const auto n = v.get<int64_t>();
+    const auto n = v.is_number_unsigned()
+                       ? static_cast<int64_t>(std::min<uint64_t>(v.get<uint64_t>(), INT64_MAX))
+                       : v.get<int64_t>();
     if (n < least) {
         throw Refusal{entry, n < 0 ? "is negative" : "is below " + std::to_string(least)};
     }
-    if (n > std::numeric_limits<int32_t>::max()) {
-        throw Refusal{entry, "is too big"};
+    if (n > most) {
+        throw Refusal{entry,
+                      "is " + ContentFile::Excerpt(v) + ", more than " + std::to_string(most)};
     }
     return static_cast<int>(n);
 }
 
-int Optional(const json& j, const char* key, int fallback, int least) {
-    return j.contains(key) ? WholeNumber(j.at(key), key, least) : fallback;
+int Optional(const json& j, const char* key, int fallback, int least,
+             int most = std::numeric_limits<int32_t>::max()) {
+    return j.contains(key) ? WholeNumber(j.at(key), key, least, most) : fallback;
 }
 
 bool Flag(const json& j, const char* key, bool fallback) {
@@ -61,6 +75,10 @@ std::vector<int> Targets(const json& j, const char* key, size_t needed, bool use
     const json& list = j.at(key);
     if (!list.is_array()) {
         throw Refusal{key, "is not a list of sector numbers"};
+    }
+    if (list.size() > kMostTargets) {
+        throw Refusal{key, "has " + std::to_string(list.size()) + " entries, more than " +
+                               std::to_string(kMostTargets)};
     }
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string entry = std::string(key) + "[" + std::to_string(i) + "]";
@@ -92,6 +110,11 @@ FortuneWheelContent FromJson(const json& j) {
     if (prizes.empty()) {
         throw Refusal{"prizes", "is empty: the wheel needs at least one sector"};
     }
+    if (prizes.size() > kMostSectors) {
+        throw Refusal{"prizes", "has " + std::to_string(prizes.size()) +
+                                    " sectors; a sector needs at least 1 degree, so at most " +
+                                    std::to_string(kMostSectors)};
+    }
     for (size_t i = 0; i < prizes.size(); ++i) {
         c.prizes.push_back(WholeNumber(prizes[i], "prizes[" + std::to_string(i) + "]", 0));
     }
@@ -101,10 +124,10 @@ FortuneWheelContent FromJson(const json& j) {
                           c.highreward && !c.lowreward, c.prizes.size());
     c.lowArray =
         Targets(j, "lowArray", FortuneWheelConfig::kLowEntries, c.lowreward, c.prizes.size());
-    c.speedMultiplier = Optional(j, "speedMultiplier", c.speedMultiplier, 1);
-    c.duration = Optional(j, "duration", c.duration, 1);
+    c.speedMultiplier = Optional(j, "speedMultiplier", c.speedMultiplier, 1, kMostSpeed);
+    c.duration = Optional(j, "duration", c.duration, 1, kLongestSpin);
     c.cost = Optional(j, "cost", c.cost, 0);
-    c.lights = Optional(j, "lights", c.lights, 7);
+    c.lights = Optional(j, "lights", c.lights, 7, kMostLights);
     return c;
 }
 
@@ -112,8 +135,14 @@ FortuneWheelContent FromJson(const json& j) {
 
 std::optional<FortuneWheelContent>
 FortuneWheelContent::Parse(const std::string& text, const std::string& file, std::string& error) {
+    std::string why;
+    const auto doc = ContentFile::Parse(text, file, why);
+    if (!doc) {
+        error = why;
+        return std::nullopt;
+    }
     try {
-        return FromJson(json::parse(text));
+        return FromJson(*doc);
     } catch (const Refusal& r) {
         error = file + ": " + r.entry + ": " + r.reason;
     } catch (const json::exception& e) {
@@ -124,14 +153,11 @@ FortuneWheelContent::Parse(const std::string& text, const std::string& file, std
 
 std::optional<FortuneWheelContent> FortuneWheelContent::Load(const std::filesystem::path& file,
                                                              std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": (file): cannot be read";
+    const auto text = ContentFile::ReadText(file, error);
+    if (!text) {
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    return Parse(*text, file.string(), error);
 }
 
 double FortuneWheelContent::ExpectedPrize() const {

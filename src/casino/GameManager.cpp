@@ -6,6 +6,7 @@
 #include "casino/Spinner.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
+#include "engine/Saturating.h"
 #include "engine/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
@@ -235,7 +236,7 @@ void GameManager::AdvanceLevel(int game) {
         ShowLevel(game, fill);
         return;
     }
-    GamesLevel[game] = saved::Get(saved::GameLevel, game, 0) + 1;
+    GamesLevel[game] = SaturatingAdd(saved::Get(saved::GameLevel, game, 0), 1);
     saved::Set(saved::GameLevel, game, GamesLevel[game]);
     saved::Set(saved::GameBar, game, 0.0f);
     ShowLevel(game, 0.0f);

@@ -1,6 +1,7 @@
 #include "casino/WheelLayout.h"
 
 #include "casino/BetRules.h"
+#include "engine/ContentFile.h"
 #include "engine/GameData.h"
 #include "engine/Log.h"
 
@@ -85,8 +86,13 @@ std::optional<WheelLayout> WheelLayout::Parse(std::string_view text, std::string
         why = "the file is larger than " + std::to_string(kMaxFileBytes) + " bytes";
         return std::nullopt;
     }
+    const auto doc =
+        ContentFile::Parse(text, "the layout", why, ContentLimits{.maxBytes = kMaxFileBytes});
+    if (!doc) {
+        return std::nullopt;
+    }
     try {
-        return FromJson(nlohmann::json::parse(text.begin(), text.end()), why);
+        return FromJson(*doc, why);
     } catch (const std::exception& e) {
         why = e.what();
     }
@@ -94,20 +100,13 @@ std::optional<WheelLayout> WheelLayout::Parse(std::string_view text, std::string
 }
 
 std::optional<WheelLayout> WheelLayout::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("casino: cannot read the wheel layout {}; using the built-in wheel",
-                   file.string());
+    std::string error;
+    const auto read = ContentFile::ReadText(file, error, kMaxFileBytes);
+    if (!read) {
+        Log::Error("casino: cannot read the wheel layout ({}); using the built-in wheel", error);
         return std::nullopt;
     }
-    std::string text;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<size_t>(in.gcount()));
-        if (text.size() > kMaxFileBytes) {
-            break; // Parse says why
-        }
-    }
+    const std::string& text = *read;
     std::string why;
     if (auto layout = Parse(text, why)) {
         return layout;

@@ -1,6 +1,7 @@
 #include "economy/AdManager.h"
 
 #include "economy/AppOpenAdManager.h"
+#include "economy/FullScreenAdLoader.h"
 #include "economy/RateApp.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -38,6 +39,9 @@ void AdManager::OnWake() {
     }
     Instance = this;
     node().Persist();
+    // The service's own rating component: the prompt reaches the player in whichever
+    // scene they are in, also one without a rating component of its own.
+    ownRateApp_ = node().Add<RateApp>();
     if (!network) {
         network = AdNetwork::Current();
     }
@@ -95,11 +99,16 @@ void AdManager::InitializeAds() {
 }
 
 void AdManager::FindRateApp() {
-    _rateApp = FindObject<RateApp>();
+    _rateApp = nullptr;
+    for (RateApp* r : FindObjects<RateApp>()) {
+        if (r != ownRateApp_) {
+            _rateApp = r;
+        }
+    }
     if (_rateApp) {
         Log::Info("RateApp found and assigned after scene change.");
     } else {
-        Log::Warn("RateApp not found in this scene.");
+        Log::Info("No RateApp in this scene; the service's own asks for the rating.");
     }
 }
 
@@ -145,9 +154,9 @@ void AdManager::OnFrame() {
 }
 
 void AdManager::LaunchRating() {
-    // A scene without a rating component skips the prompt; the count still advances.
-    if (_rateApp) {
-        _rateApp->StartLaunchReview();
+    // The dialog waits its turn behind other pop-ups and rounds in play (PopUpTurn).
+    if (RateApp* rate = _rateApp ? _rateApp : ownRateApp_) {
+        rate->StartLaunchReview();
     }
 }
 
@@ -252,38 +261,12 @@ void AdManager::ShowInterstitialAd() {
 }
 
 void AdManager::LoadInterstitialAd() {
-    if (interstitial_) {
-        interstitial_->Destroy();
-        interstitial_.reset();
-    }
-    if (!network) {
-        return;
-    }
-    Log::Info("Loading the interstitial ad.");
-    network->Load(AdFormat::Interstitial, interstitialAdUnitId,
-                  Alive(this, [this](std::shared_ptr<FullScreenAd> ad, const AdError* error) {
-                      if (error || !ad) {
-                          Log::Error("Interstitial ad failed to load an ad with error : {}",
-                                     error ? error->text() : std::string("no ad"));
-                          return;
-                      }
-                      Log::Info("Interstitial ad loaded with response : {}", ad->ResponseInfo());
-                      interstitial_ = ad;
-                      FullScreenAdEvents& ev = ad->events;
-                      ev.impression = [] { Log::Info("Interstitial ad recorded an impression."); };
-                      ev.clicked = [] { Log::Info("Interstitial ad was clicked."); };
-                      ev.opened = [] { Log::Info("Interstitial ad full screen content opened."); };
-                      ev.closed = Alive(this, [this] {
-                          Log::Info("Interstitial ad full screen content closed.");
-                          LoadInterstitialAd();
-                      });
-                      ev.failedToOpen = Alive(this, [this](const AdError& e) {
-                          Log::Error(
-                              "Interstitial ad failed to open full screen content with error : {}",
-                              e.text());
-                          LoadInterstitialAd();
-                      });
-                  }));
+    FullScreenAdHooks hooks;
+    hooks.loaded = [this](const std::shared_ptr<FullScreenAd>& ad) { interstitial_ = ad; };
+    hooks.closed = [this] { LoadInterstitialAd(); };
+    hooks.failedToOpen = [this](const AdError&) { LoadInterstitialAd(); };
+    LoadFullScreenAd(*this, network, AdFormat::Interstitial, interstitialAdUnitId, interstitial_,
+                     std::move(hooks));
 }
 
 // --- rewarded ----------------------------------------------------------------------------
@@ -320,49 +303,23 @@ void AdManager::GrantReward(const AdReward& reward) {
 }
 
 void AdManager::LoadRewardedAd() {
-    if (rewarded_) {
-        rewarded_->Destroy();
-        rewarded_.reset();
-    }
-    if (!network) {
-        return;
-    }
-    Log::Info("Loading the rewarded ad.");
-    network->Load(AdFormat::Rewarded, rewardedAdUnitId,
-                  Alive(this, [this](std::shared_ptr<FullScreenAd> ad, const AdError* error) {
-                      if (error || !ad) {
-                          Log::Error("Rewarded ad failed to load an ad with error : {}",
-                                     error ? error->text() : std::string("no ad"));
-                          return;
-                      }
-                      Log::Info("Rewarded ad loaded with response : {}", ad->ResponseInfo());
-                      rewarded_ = ad;
-                      FullScreenAdEvents& ev = ad->events;
-                      ev.paid = [](int64_t value, const std::string& currency) {
-                          Log::Info("Rewarded ad paid {} {}.", value, currency);
-                      };
-                      ev.impression = [] { Log::Info("Rewarded ad recorded an impression."); };
-                      ev.clicked = [] { Log::Info("Rewarded ad was clicked."); };
-                      ev.opened = [] { Log::Info("Rewarded ad full screen content opened."); };
-                      ev.closed = Alive(this, [this] {
-                          Log::Info("Rewarded ad full screen content closed.");
-                          Log::Info("Rewarded Ad full screen content closed.");
-                          // Closed before the end: no reward, so the unlock request ends too.
-                          if (rewardOwed_) {
-                              rewardOwed_ = false;
-                              slot1Unlock = 0;
-                          }
-                          LoadRewardedAd();
-                      });
-                      ev.failedToOpen = Alive(this, [this](const AdError& e) {
-                          Log::Error(
-                              "Rewarded ad failed to open full screen content with error : {}",
-                              e.text());
-                          rewardOwed_ = false;
-                          slot1Unlock = 0;
-                          LoadRewardedAd();
-                      });
-                  }));
+    FullScreenAdHooks hooks;
+    hooks.loaded = [this](const std::shared_ptr<FullScreenAd>& ad) { rewarded_ = ad; };
+    hooks.closed = [this] {
+        // Closed before the end: no reward, so the unlock request ends too.
+        if (rewardOwed_) {
+            rewardOwed_ = false;
+            slot1Unlock = 0;
+        }
+        LoadRewardedAd();
+    };
+    hooks.failedToOpen = [this](const AdError&) {
+        rewardOwed_ = false;
+        slot1Unlock = 0;
+        LoadRewardedAd();
+    };
+    LoadFullScreenAd(*this, network, AdFormat::Rewarded, rewardedAdUnitId, rewarded_,
+                     std::move(hooks));
 }
 
 } // namespace gild

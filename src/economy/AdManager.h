@@ -17,7 +17,9 @@
 //   - the banner reloads every 40 s; it shows only where the scene keeps its place free
 //     (`BannerHasRoomIn`) and never while a round is in play (`RoundInPlay`);
 //   - the rating prompt comes after 50 s of play in the run ("ratingshow" 0 -> 1), and
-//     once more 1 s into the next run (1 -> 2), through the scene's `RateApp`.
+//     once more 1 s into the next run (1 -> 2), through the scene's `RateApp` or, in a
+//     scene without one, the service's own; the dialog waits its turn behind any other
+//     pop-up and any round in play (`PopUpTurn`).
 // A request that cannot be served is skipped without a word to the player; the log says
 // why. Every event of the network arrives on the main thread.
 //
@@ -72,7 +74,7 @@ public:
     /// reward then unlocks the slot instead of paying credit. Cleared whenever no reward
     /// follows (nothing ready, closed early, failed to open).
     int slot1Unlock = 0;
-    /// The rating component of the current scene, or null.
+    /// The rating component of the current scene, or null (the service's own then asks).
     RateApp* _rateApp = nullptr;
 
     /// Heard by the slot lobby: a reward unlocked slot 1 ("lock1" is already stored).
@@ -133,8 +135,9 @@ private:
     /// Set when a rewarded ad starts showing; the first reward of that showing clears it,
     /// so a doubled reward event pays once.
     bool rewardOwed_ = false;
-    bool bannerWanted_ = true; ///< ShowBannerAd / HideBannerAd
-    bool bannerShown_ = false; ///< what the banner was last told
+    RateApp* ownRateApp_ = nullptr; ///< on the service's own node: in every scene
+    bool bannerWanted_ = true;      ///< ShowBannerAd / HideBannerAd
+    bool bannerShown_ = false;      ///< what the banner was last told
     int sceneListener_ = -1;
     bool duplicate_ = false;
 };

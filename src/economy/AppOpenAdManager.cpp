@@ -1,5 +1,6 @@
 #include "economy/AppOpenAdManager.h"
 
+#include "economy/FullScreenAdLoader.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
@@ -46,60 +47,21 @@ bool AppOpenAdManager::IsAdAvailable() const {
 }
 
 void AppOpenAdManager::LoadAd() {
-    if (ad_) {
-        ad_->Destroy();
-        ad_.reset();
-    }
-    if (!network) {
-        return;
-    }
-    Log::Info("Loading the app open ad.");
-    network->Load(
-        AdFormat::AppOpen, adUnitId,
-        [life = LifeTokenOf(*this), this](std::shared_ptr<FullScreenAd> ad, const AdError* error) {
-            if (life.expired()) {
-                return;
-            }
-            if (error || !ad) {
-                Log::Error("App open ad failed to load an ad with error: {}",
-                           error ? error->text() : std::string("no ad"));
-                CallLater(&AppOpenAdManager::LoadAd, kRetrySeconds);
-                return;
-            }
-            Log::Info("App open ad loaded with response: {}", ad->ResponseInfo());
-            ad_ = ad;
-            loadTime = GameClock::Now();
-            FullScreenAdEvents& ev = ad->events;
-            ev.paid = [](int64_t value, const std::string& currency) {
-                Log::Info("App open ad paid {} {}.", value, currency);
-            };
-            ev.impression = [] { Log::Info("App open ad recorded an impression."); };
-            ev.clicked = [] { Log::Info("App open ad was clicked."); };
-            auto dismissed = [life, this] {
-                if (life.expired()) {
-                    return;
-                }
-                Log::Info("AppOpenAd dismissed.");
-                isShowingAd = false;
-                LoadAd();
-            };
-            ev.opened = [life, this] {
-                if (!life.expired()) {
-                    Log::Info("App open ad full screen content opened.");
-                    isShowingAd = true;
-                }
-            };
-            ev.closed = [dismissed] {
-                Log::Info("App open ad full screen content closed.");
-                dismissed();
-            };
-            ev.failedToOpen = [dismissed](const AdError& e) {
-                Log::Error("App open ad failed to open full screen content with "
-                           "error: {}",
-                           e.text());
-                dismissed();
-            };
-        });
+    FullScreenAdHooks hooks;
+    hooks.loaded = [this](const std::shared_ptr<FullScreenAd>& ad) {
+        ad_ = ad;
+        loadTime = GameClock::Now();
+    };
+    hooks.loadFailed = [this] { CallLater(&AppOpenAdManager::LoadAd, kRetrySeconds); };
+    hooks.opened = [this] { isShowingAd = true; };
+    auto dismissed = [this] {
+        Log::Info("AppOpenAd dismissed.");
+        isShowingAd = false;
+        LoadAd();
+    };
+    hooks.closed = dismissed;
+    hooks.failedToOpen = [dismissed](const AdError&) { dismissed(); };
+    LoadFullScreenAd(*this, network, AdFormat::AppOpen, adUnitId, ad_, std::move(hooks));
 }
 
 void AppOpenAdManager::ShowAppOpenAd() {

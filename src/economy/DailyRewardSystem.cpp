@@ -3,6 +3,7 @@
 #include "economy/EconomyUi.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Saturating.h"
 #include "engine/ui/Selectable.h"
 #include "shell/DateText.h"
 #include "shell/HouseStyle.h"
@@ -34,7 +35,7 @@ int DailyRewardSystem::GetCurrentDay() const {
     const LocalTime claimed =
         DateText::Parse(saved::Get(saved::LastClaimedDate, DateText::Format(DateText::Earliest())));
     const auto days = std::chrono::floor<std::chrono::days>(GameClock::Now() - claimed).count();
-    const int day = days <= 0 ? last : last + 1;
+    const int day = days <= 0 ? last : SaturatingAdd(last, 1);
     return std::clamp(day, 0, Days() - 1);
 }
 

@@ -10,6 +10,8 @@
 #include "engine/Node.h"
 #include "engine/NumberFormat.h"
 #include "engine/render/Resources.h"
+#include "engine/ui/Navigation.h"
+#include "engine/ui/PopUpTurn.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/HouseStyle.h"
 #include "shell/SlowSpin.h"
@@ -76,6 +78,7 @@ void StripPanel(Node* canvas, DailyRewardSystem& daily, const std::vector<int32_
     house::CloseOnBack(p, claim);
     daily.DailyrewardPanel = p.root;
     p.root->SetActive(false);
+    p.root->Add<PopUpTurn>(); // one pop-up at a time
 }
 
 // Two pages: the first after the first claim ever (until closed), the second on the next
@@ -96,8 +99,14 @@ void Tutorial(Node* canvas, DailyRewardSystem& daily) {
     DailyRewardSystem* d = &daily;
     Button* close = house::IconButton(&panel->node(), "Close", "close", {352, 0}, 56);
     close->onClick.AddListener(d, [d] { d->tutorialOff(); });
+    // A toast, not a dialog: Escape closes it first, Space and the menu still work beneath.
+    panel->node().AddWith<BackLayer>([d](BackLayer& l) {
+        l.modal = false;
+        l.close = [d] { d->tutorialOff(); };
+    });
     daily.TutorialPanel = &panel->node();
     panel->node().SetActive(false);
+    panel->node().Add<PopUpTurn>();
 }
 
 void WeeklyPanel(Node* canvas, DailyReward& weekly) {
@@ -131,6 +140,7 @@ void WeeklyPanel(Node* canvas, DailyReward& weekly) {
     house::CloseOnBack(p, ok);
     weekly.rewardpanel = p.root;
     p.root->SetActive(false);
+    p.root->Add<PopUpTurn>();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "economy/EconomyContent.h"
 
+#include "engine/ContentFile.h"
 #include "engine/GameData.h"
 #include "engine/Log.h"
 
@@ -95,18 +96,12 @@ EconomyContent Parse(const json& j) {
 
 std::optional<EconomyContent> EconomyContent::Load(const std::filesystem::path& file,
                                                    std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    const json j = json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        error = file.string() + ": is not a JSON object";
+    const auto j = ContentFile::ReadObject(file, error);
+    if (!j) {
         return std::nullopt;
     }
     try {
-        return Parse(j);
+        return Parse(*j);
     } catch (const Bad& bad) {
         error = file.string() + ": " + bad.what();
     } catch (const json::exception& e) {

@@ -5,7 +5,6 @@
 #include "economy/Scenes.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
-#include "shell/HomeExtras.h"
 #include "shell/SceneAddons.h"
 
 namespace gild {
@@ -16,11 +15,11 @@ void RegisterEconomyScenes(SceneRegistry& registry) {
     registry.Add({11, "CoinShop", {}, BuildCoinShop});
     registry.Add({14, "Loading", {}, BuildLoading});
     // The daily bonus and the weekly login gold live on the home screen.
-    AddHomeExtra({"DailyRewards", [](Node* menuCanvas) -> std::function<void()> {
-                      Node* rewards = BuildDailyRewards(menuCanvas);
-                      DailyRewardSystem* daily = rewards->Get<DailyRewardSystem>();
-                      return [daily] { daily->ShowRewardPanel(); };
-                  }});
+    SceneAddons::SetHomeButton("DailyRewards", [](Node* menuCanvas) -> std::function<void()> {
+        Node* rewards = BuildDailyRewards(menuCanvas);
+        DailyRewardSystem* daily = rewards->Get<DailyRewardSystem>();
+        return [daily] { daily->ShowRewardPanel(); };
+    });
     // The services live from the launch scene on; the home scene can show the prompt.
     SceneAddons::Set(0, "economy.services", BuildAdServices);
     SceneAddons::Set(1, "economy.home", BuildHomeServices);

@@ -1,5 +1,6 @@
 #include "economy/ServiceSettings.h"
 
+#include "engine/ContentFile.h"
 #include "engine/GameData.h"
 #include "engine/Log.h"
 #include "shell/WebLink.h"
@@ -152,17 +153,19 @@ std::optional<ServiceSettings>& Installed() {
 bool ServiceSettings::Load(const std::filesystem::path& file, ServiceSettings& out,
                            std::string& error) {
     ServiceSettings s;
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, missing))) {
         out = s;
         return true;
     }
-    const json j = json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        error = file.string() + ": (file): is not a JSON object";
+    std::string why;
+    const auto doc = ContentFile::ReadObject(file, why);
+    if (!doc) {
+        error = why;
         return false;
     }
-    std::string key, why;
+    const json& j = *doc;
+    std::string key;
     bool ok = ReadStore(j, s, key, why);
     if (ok) {
         if (auto it = j.find("ads"); it != j.end()) {

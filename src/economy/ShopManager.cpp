@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/NumberFormat.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "shell/SavedKeys.h"
@@ -32,6 +33,28 @@ void ShopManager::OnFrame() {
     if (Gemstext) {
         Gemstext->SetText(FormatNumber(gems, "#,##0"));
     }
+    for (auto& [note, until] : shownUntil_) {
+        if (note && Time::Now() >= until) {
+            note->SetActive(false);
+            note = nullptr;
+        }
+    }
+}
+
+void ShopManager::ShowAdded(Text* label, const std::string& note) {
+    if (!label) {
+        return;
+    }
+    label->SetText(note);
+    Node* backing = label->node().parent();
+    backing->SetActive(true);
+    for (auto& [shown, until] : shownUntil_) {
+        if (shown == backing || shown == nullptr) {
+            shown = backing;
+            until = Time::Now() + kAddedShownFor;
+            return;
+        }
+    }
 }
 
 void ShopManager::PlaySelect() {
@@ -43,8 +66,11 @@ void ShopManager::AddGold(int index) {
         return;
     }
     PlaySelect();
+    const int64_t before = saved::Get(saved::NewAllGold, saved::NewAllGold.coinShop);
     coins = saved::AddTo(saved::NewAllGold, saved::NewAllGold.coinShop, goldPacks[index]);
     Log::Info("coin shop: gold pack {} added {} gold", index + 1, goldPacks[index]);
+    ShowAdded(goldAdded[static_cast<size_t>(index)],
+              "+" + FormatNumber(coins - before, "#,##0") + " gold");
 }
 
 void ShopManager::AddGems(int index) {
@@ -52,8 +78,11 @@ void ShopManager::AddGems(int index) {
         return;
     }
     PlaySelect();
+    const int64_t before = saved::Get(saved::Gems, 0);
     gems = saved::AddTo(saved::Gems, 0, gemPacks[index]);
     Log::Info("coin shop: gem pack {} added {} gems", index + 1, gemPacks[index]);
+    ShowAdded(gemsAdded[static_cast<size_t>(index)],
+              "+" + FormatNumber(gems - before, "#,##0") + " gems");
 }
 
 void ShopManager::lastsceneload() {

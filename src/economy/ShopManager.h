@@ -9,12 +9,15 @@
 //
 // The pack amounts are content (content/economy.json, EconomyContent); the shipped
 // packs are 50000, 100000, 200000, 500000, 3000000 and 9000000 gold, 50, 200 and 1000
-// gems. Each pack goes through the saturating wallet and is stored at once.
+// gems. Each pack goes through the saturating wallet and is stored at once, and its card
+// shows what reached the wallet ("+100,000 gold") for `kAddedShownFor` seconds.
 
 #include "engine/Behaviour.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace gild {
 
@@ -37,6 +40,10 @@ public:
     /// The amounts of the six gold packs and the three gem packs.
     std::array<int32_t, 6> goldPacks{};
     std::array<int32_t, 3> gemPacks{};
+    /// Each pack's "+n" note over its card (hidden until the pack is taken).
+    std::array<Text*, 6> goldAdded{};
+    std::array<Text*, 3> gemsAdded{};
+    static constexpr float kAddedShownFor = 1.5f;
 
     // --- working values ----------------------------------------------------------------
     int32_t coins = 0;
@@ -64,6 +71,9 @@ public:
 
 private:
     void PlaySelect();
+    /// Shows `note` on `label`'s card until `kAddedShownFor` seconds from now.
+    void ShowAdded(Text* label, const std::string& note);
+    std::array<std::pair<Node*, double>, 9> shownUntil_{}; ///< notes on show, hidden after
 };
 
 } // namespace gild

@@ -32,9 +32,15 @@ constexpr PackLook kGoldLooks[6] = {{"🪙", "Pouch"},    {"💰", "Sack"},
                                     {"👑", "Royal Chest"}, {"🏆", "Emperor's Hoard"}};
 constexpr PackLook kGemLooks[3] = {{"💎", "Handful"}, {"💎", "Pile"}, {"💍", "Crown Jewels"}};
 
-// One pack: the card, its picture, amount and caption, and the Collect button.
-Button* PackCard(Node* row, const std::string& name, const PackLook& look, int32_t amount,
-                 const char* icon, Color amountColor, Vec2 at, Vec2 size, bool best) {
+struct PackControls {
+    Button* collect;
+    Text* added; // "+100,000 gold" over the picture once the pack is taken
+};
+
+// One pack: the card, its picture, amount and caption, the Collect button, and the note of
+// what it added (hidden until then).
+PackControls PackCard(Node* row, const std::string& name, const PackLook& look, int32_t amount,
+                      const char* icon, Color amountColor, Vec2 at, Vec2 size, bool best) {
     Image* card =
         ui::Image(row, name, house::UiArt(best ? "card_selected" : "card"), at, size, true);
     card->raycastTarget = false;
@@ -52,7 +58,15 @@ Button* PackCard(Node* row, const std::string& name, const PackLook& look, int32
     t->bestFit = true;
     Button* collect = house::WideButton(c, "Collect", ButtonKind::Green, "Collect", {0, -top + 44},
                                         {size.x - 28, 62}, 24);
-    return collect;
+    Image* pill =
+        ui::Image(c, "Added", house::UiArt("button_green"), {0, top - 62}, {size.x - 16, 48}, true);
+    pill->raycastTarget = false;
+    Text* added = house::Label(&pill->node(), "Text", "", {0, 2}, {size.x - 36, 36},
+                               TextRole::Button, house::text);
+    added->bestFit = true;
+    added->shadow = true;
+    pill->node().SetActive(false);
+    return {collect, added};
 }
 
 void BuildShop(Engine& engine, bool slotSide) {
@@ -75,8 +89,9 @@ void BuildShop(Engine& engine, bool slotSide) {
         [shop](ScreenKeys& k) { k.back = [shop] { shop->lastsceneload(); }; });
     economy_ui::TitleRibbon(top, "Coin Shop");
     shop->coinstext = economy_ui::WalletCard(top, "Gold", "coin", {-330, 306}, 250);
-    shop->Gemstext = economy_ui::WalletCard(top, "Gems", "gem", {330, 306}, 200);
-    shop->leveltext = economy_ui::WalletCard(top, "Level", "star", {545, 306}, 190, "LEVEL 0");
+    // The level card keeps a margin to the screen's right edge, as the back button to the left.
+    shop->Gemstext = economy_ui::WalletCard(top, "Gems", "gem", {310, 306}, 200);
+    shop->leveltext = economy_ui::WalletCard(top, "Level", "star", {524, 306}, 190, "LEVEL 0");
     house::Label(canvas, "Note",
                  "Everything here is play money: packs are free and nothing is ever paid.",
                  {170, -330}, {900, 28}, TextRole::Small, house::text_dim) // clear of the banner
@@ -85,19 +100,21 @@ void BuildShop(Engine& engine, bool slotSide) {
     Node* gold = ui::Group(canvas, "GoldPacks", {0, 108}, {1240, 280});
     for (int i = 0; i < 6; ++i) {
         const float x = -515.0f + 206.0f * static_cast<float>(i);
-        Button* b =
+        const PackControls p =
             PackCard(gold, "Pack" + std::to_string(i + 1), kGoldLooks[i], content.goldPacks[i],
                      "coin", house::gold_bright, {x, 0}, {192, 272}, i == 5);
-        b->onClick.AddListener(shop, [shop, i] { shop->AddGold(i); });
+        p.collect->onClick.AddListener(shop, [shop, i] { shop->AddGold(i); });
+        shop->goldAdded[static_cast<size_t>(i)] = p.added;
     }
     // The gem row's buttons end above the banner's corner.
     Node* gems = ui::Group(canvas, "GemPacks", {0, -178}, {1240, 280});
     for (int i = 0; i < 3; ++i) {
         const float x = -240.0f + 240.0f * static_cast<float>(i);
-        Button* b =
+        const PackControls p =
             PackCard(gems, "Pack" + std::to_string(i + 1), kGemLooks[i], content.gemPacks[i], "gem",
                      house::sapphire_light, {x, 0}, {210, 272}, i == 2);
-        b->onClick.AddListener(shop, [shop, i] { shop->AddGems(i); });
+        p.collect->onClick.AddListener(shop, [shop, i] { shop->AddGems(i); });
+        shop->gemsAdded[static_cast<size_t>(i)] = p.added;
     }
 }
 

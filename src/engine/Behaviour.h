@@ -54,6 +54,8 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled, node active in the hierarchy, and not being destroyed.
     bool isActiveAndEnabled() const;
+    /// Creation order: the node's, then the behaviour's place on its node.
+    uint64_t order() const { return order_; }
 
     // --- lifecycle hooks ---------------------------------------------------------------
     virtual void OnWake() {}

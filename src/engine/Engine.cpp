@@ -305,7 +305,14 @@ bool Engine::RequestLoad(const SceneDef* def, std::shared_ptr<AsyncLoad::State> 
     }
     pendingLoad_ = def;
     pendingAsync_ = std::move(async);
+    HintNext(*def);
     return true;
+}
+
+void Engine::HintNext(const SceneDef& def) {
+    for (EngineSystem* s : systems_) {
+        s->SceneRequested(def);
+    }
 }
 
 bool Engine::AdvanceAsyncLoad() {
@@ -322,6 +329,9 @@ bool Engine::AdvanceAsyncLoad() {
 }
 
 void Engine::ReplaceScene(const SceneDef& def) {
+    for (EngineSystem* s : systems_) {
+        s->BeforeSceneBuild(def);
+    }
     for (Node* r : Roots()) {
         if (!r->persistent_) {
             r->Destroy();

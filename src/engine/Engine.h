@@ -68,6 +68,9 @@ public:
     bool RequestLoad(const SceneDef* def, std::shared_ptr<AsyncLoad::State> async = {});
     /// Builds a scene now, replacing the current one (start-up and tests).
     void LoadNow(const SceneDef& def);
+    /// Tells the systems that `def` is likely to be loaded soon (EngineSystem::SceneRequested),
+    /// so what it needs can be prepared ahead; nothing else changes.
+    void HintNext(const SceneDef& def);
     const ActiveScene& activeScene() const { return active_; }
     /// Scenes built so far (counts every replacement, the same scene again included).
     uint64_t scenesBuilt() const { return scenesBuilt_; }

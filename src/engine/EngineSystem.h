@@ -6,6 +6,7 @@
 namespace gild {
 
 class Node;
+struct SceneDef;
 
 class EngineSystem {
 public:
@@ -24,6 +25,12 @@ public:
     virtual void EndFrame() {}
     /// A node is about to be freed (its behaviours have had OnDestroy).
     virtual void OnNodeDestroyed(Node& /*node*/) {}
+    /// A scene was asked for (a load request, or a hint that it comes next): a system may
+    /// start preparing what the scene needs on other threads.
+    virtual void SceneRequested(const SceneDef& /*scene*/) {}
+    /// The scene is about to be built (the old one is still up): a system finishes what
+    /// SceneRequested began, so that building the scene finds it ready.
+    virtual void BeforeSceneBuild(const SceneDef& /*scene*/) {}
 };
 
 } // namespace gild

@@ -94,6 +94,16 @@ AsyncLoad Scenes::LoadAsync(std::string_view name) {
     return RequestAsync(Engine::Current().registry().ByName(name), "'" + std::string(name) + "'");
 }
 
+bool Scenes::Prefetch(int index) {
+    const SceneDef* def = Engine::Current().registry().ByIndex(index);
+    if (!def) {
+        Log::Error("cannot prefetch scene {}: no such scene", index);
+        return false;
+    }
+    Engine::Current().HintNext(*def);
+    return true;
+}
+
 ActiveScene Scenes::Active() {
     return Engine::Current().activeScene();
 }

@@ -78,6 +78,10 @@ public:
     static AsyncLoad LoadAsync(int index);
     static AsyncLoad LoadAsync(std::string_view name);
     static ActiveScene Active();
+    /// Says that the scene is likely to be opened next (a loading screen's target, the
+    /// screen a launch screen leads to): its pictures start decoding on worker threads now.
+    /// False (and a log line) for an unknown scene.
+    static bool Prefetch(int index);
 };
 
 } // namespace gild

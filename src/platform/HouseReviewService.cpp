@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/Resources.h"
+#include "engine/ui/PopUpTurn.h"
 #include "engine/ui/UiBuild.h"
 
 #include <vector>
@@ -117,6 +118,8 @@ void HouseReviewService::LaunchReviewFlow(const ReviewInfo& info, LaunchDone don
     ++dialogsShown_;
 
     Node* root = ui::Fill(Host(), "Dialog");
+    // Never over another pop-up or a round in play: it waits its turn.
+    root->Add<PopUpTurn>();
     Image* dim = root->AddWith<Image>([](Image& i) { i.color = kNight.WithAlpha(0.6f); });
     dim->raycastTarget = true;
     RatingDialog* dialog = root->Add<RatingDialog>();

@@ -221,6 +221,7 @@ bool SqlitePrefStore::FlushLogFile(std::string* why) {
 }
 
 void SqlitePrefStore::OnCommitFailed(const std::string& why) {
+    lastFailure_ = why;
     if (!failing_) {
         Log::Error("cannot write the preference store {} ({}); keeping {} changed keys in "
                    "memory and retrying",
@@ -270,6 +271,11 @@ void SqlitePrefStore::Close() {
         }
         replace_.Reset();
         db_.Close(); // the last connection: SQLite removes the emptied log and index
+    }
+    if (!dirty_.empty()) {
+        Log::Error("preference store {}: quitting with {} changed keys that could not be "
+                   "written ({}); the file keeps what was last written",
+                   file_.string(), dirty_.size(), lastFailure_);
     }
     closed_ = true;
 }

@@ -114,10 +114,11 @@ private:
     SqlitePrefStoreCheckpointer checkpointer_;
     bool closed_ = false;
     bool failing_ = false;
-    bool reopening_ = false; // no connection yet: the disk was full at start
-    bool unflushed_ = false; // frames committed without a flush since the last one
-    int retryGap_ = 1;       // frames to wait after the next failure
-    int framesToSkip_ = 0;   // frames left before the next retry
+    bool reopening_ = false;  // no connection yet: the disk was full at start
+    bool unflushed_ = false;  // frames committed without a flush since the last one
+    int retryGap_ = 1;        // frames to wait after the next failure
+    int framesToSkip_ = 0;    // frames left before the next retry
+    std::string lastFailure_; // why the last commit failed
 };
 
 } // namespace gild

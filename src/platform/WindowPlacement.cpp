@@ -1,9 +1,11 @@
 #include "platform/WindowPlacement.h"
 
+#include "engine/ContentFile.h"
 #include "engine/Log.h"
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -12,27 +14,42 @@ namespace {
 
 using nlohmann::json;
 
+// Edges in 64 bits: a saved frame may sit anywhere in the 32-bit range, and its far edge
+// (x + width) past it.
+int64_t Right(const ScreenRect& r) {
+    return int64_t{r.x} + r.width;
+}
+
+int64_t Bottom(const ScreenRect& r) {
+    return int64_t{r.y} + r.height;
+}
+
 bool Overlaps(const ScreenRect& a, const ScreenRect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
+    return a.x < Right(b) && b.x < Right(a) && a.y < Bottom(b) && b.y < Bottom(a);
 }
 
 // How much of `a` lies on `b`, in square pixels.
 long long Shared(const ScreenRect& a, const ScreenRect& b) {
-    const long long w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
-    const long long h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    const long long w = std::min(Right(a), Right(b)) - std::max(a.x, b.x);
+    const long long h = std::min(Bottom(a), Bottom(b)) - std::max(a.y, b.y);
     return w > 0 && h > 0 ? w * h : 0;
 }
 
 } // namespace
 
 std::optional<WindowPlacement> WindowPlacement::Read(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, missing))) {
+        return std::nullopt;
+    }
+    std::string why;
+    const auto doc = ContentFile::ReadObject(file, why, ContentLimits{.maxBytes = 4096});
+    if (!doc) {
+        Log::Warn("window placement {}; the window opens as new", why);
         return std::nullopt;
     }
     try {
-        const json j = json::parse(in);
+        const json& j = *doc;
         WindowPlacement p;
         p.frame = {j.at("x").get<int>(), j.at("y").get<int>(), j.at("width").get<int>(),
                    j.at("height").get<int>()};

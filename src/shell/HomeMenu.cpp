@@ -7,12 +7,12 @@
 #include "engine/render/Resources.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/HomeBuild.h"
-#include "shell/HomeExtras.h"
 #include "shell/HouseStyle.h"
 #include "shell/LoadSceneScript.h"
 #include "shell/NewMenuManager.h"
 #include "shell/SavedKeys.h"
 #include "shell/SavedNumberLabel.h"
+#include "shell/SceneAddons.h"
 #include "shell/SceneManagment.h"
 
 namespace gild {
@@ -186,10 +186,10 @@ void BottomBar(HomeBuild& b, Node* canvas) {
     buttons[0]->onClick.AddListener(menu, [menu] { menu->SettingsONOFF(true); });
     buttons[1]->onClick.AddListener(menu, [menu] { menu->HowToOnOFF(true); });
     buttons[2]->onClick.AddListener(menu, [menu] { menu->AboutUsOnOff(true); });
-    // Daily rewards are a pop-up of the subsystem that owns them (HomeExtras); until one is
+    // Daily rewards are a pop-up of the subsystem that owns them (SceneAddons); until one is
     // registered the button opens the coming-soon panel. The bell opens the reminders
     // (BuildAlertsPanel).
-    std::function<void()> openRewards = BuildHomeExtra(items[3].name, canvas);
+    std::function<void()> openRewards = SceneAddons::BuildHomeButton(items[3].name, canvas);
     if (!openRewards) {
         openRewards = [menu] { menu->ComingSoonOnOff(true); };
         SoonBadge(buttons[3], {64, 64});

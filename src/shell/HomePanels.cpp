@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "engine/ui/Navigation.h"
+#include "engine/ui/PopUpTurn.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/AlertsPanel.h"
 #include "shell/HomeBuild.h"
@@ -231,6 +232,7 @@ void BuildLoginPanel(HomeBuild& b, Node* canvas) {
     NewMenuManager* menu = b.menu;
     house::Panel p = house::MakePanel(canvas, "LoginPanel", "Welcome", {640, 430});
     menu->LoginPanel = p.root;
+    p.root->Add<PopUpTurn>(); // the first of the pop-ups that come by themselves
     // There is no account to sign in to: the only way on is as a guest.
     p.close->node().SetActive(false);
     house::Icon(p.body, "Icon", "user", {0, 100}, 72);

@@ -11,6 +11,11 @@ std::map<std::pair<int, std::string>, SceneAddons::Builder>& Table() {
     return table;
 }
 
+std::map<std::string, SceneAddons::ButtonBuilder>& Buttons() {
+    static std::map<std::string, SceneAddons::ButtonBuilder> buttons;
+    return buttons;
+}
+
 } // namespace
 
 void SceneAddons::Set(int index, const std::string& key, Builder build) {
@@ -23,6 +28,18 @@ void SceneAddons::Build(int index, Engine& engine) {
             build(engine);
         }
     }
+}
+
+void SceneAddons::SetHomeButton(const std::string& button, ButtonBuilder build) {
+    Buttons()[button] = std::move(build);
+}
+
+std::function<void()> SceneAddons::BuildHomeButton(const std::string& button, Node* menuCanvas) {
+    const auto it = Buttons().find(button);
+    if (it == Buttons().end() || !it->second) {
+        return {};
+    }
+    return it->second(menuCanvas);
 }
 
 } // namespace gild

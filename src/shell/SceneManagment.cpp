@@ -10,6 +10,8 @@ void SceneManagment::LoadScene(int sceneno) {
         bttnsound->Play();
     }
     StopRoutine(pending_);
+    // Its pictures decode on the workers while the button's delay runs.
+    Scenes::Prefetch(sceneno);
     pending_ = StartRoutine(LoadLater(sceneno));
 }
 

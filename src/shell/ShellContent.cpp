@@ -1,5 +1,6 @@
 #include "shell/ShellContent.h"
 
+#include "engine/ContentFile.h"
 #include "engine/GameData.h"
 #include "engine/Log.h"
 #include "shell/ShellContentBuiltIn.h"
@@ -16,18 +17,18 @@ namespace {
 using nlohmann::json;
 
 constexpr int kLongestLaunchDelay = 30; // seconds
+// The slot menu lists every entry on one screen; the areas map names the scenes of the game.
+constexpr size_t kMostSlotEntries = 64;
+constexpr size_t kMostAreas = 256;
 
 bool ReadJson(const std::filesystem::path& file, json& out) {
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("content file {} is missing; using built-in values", file.string());
+    std::string why;
+    auto doc = ContentFile::ReadObject(file, why);
+    if (!doc) {
+        Log::Error("content file {}; using built-in values", why);
         return false;
     }
-    out = json::parse(in, nullptr, false);
-    if (out.is_discarded() || !out.is_object()) {
-        Log::Error("content file {} is not a JSON object; using built-in values", file.string());
-        return false;
-    }
+    out = std::move(*doc);
     return true;
 }
 
@@ -62,7 +63,11 @@ void ReadShell(const json& j, ShellContent& c, const std::string& file) {
         complain(fmt::format("launch.k is missing or not 0 to {}; the launch scene waits {} s",
                              kLongestLaunchDelay, c.launchDelay));
     }
-    if (auto it = j.find("areas"); it != j.end() && it->is_object()) {
+    if (auto it = j.find("areas"); it != j.end() && it->is_object() && it->size() > kMostAreas) {
+        complain(fmt::format("\"areas\" has {} entries, more than {}; every area keeps its "
+                             "built-in scene",
+                             it->size(), kMostAreas));
+    } else if (it != j.end() && it->is_object()) {
         for (const auto& [area, scene] : it->items()) {
             if (IsIndex(scene)) {
                 c.areas[area] = scene.get<int>();
@@ -74,7 +79,14 @@ void ReadShell(const json& j, ShellContent& c, const std::string& file) {
         complain("\"areas\" is missing or not an object; every area keeps its built-in scene");
     }
     std::vector<SlotMachineEntry> slots;
-    if (auto it = j.find("slots"); it != j.end() && it->is_array() && !it->empty()) {
+    bool tooMany = false;
+    if (auto it = j.find("slots");
+        it != j.end() && it->is_array() && it->size() > kMostSlotEntries) {
+        complain(fmt::format("\"slots\" has {} entries, more than the {} the slot menu shows; "
+                             "it keeps its built-in machines",
+                             it->size(), kMostSlotEntries));
+        tooMany = true;
+    } else if (it != j.end() && it->is_array() && !it->empty()) {
         for (const auto& s : *it) {
             if (auto e = ReadSlot(s)) {
                 slots.push_back(std::move(*e));
@@ -86,7 +98,7 @@ void ReadShell(const json& j, ShellContent& c, const std::string& file) {
     }
     if (!slots.empty()) {
         c.slots = std::move(slots);
-    } else {
+    } else if (!tooMany) {
         complain("\"slots\" is missing or has an entry without a name, picture and scene; "
                  "the slot menu keeps its built-in machines");
     }

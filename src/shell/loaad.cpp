@@ -7,6 +7,8 @@ namespace gild {
 
 void loaad::OnStart() {
     Time::SetScale(1.0f);
+    // The home screen's pictures decode on the workers while the launch screen shows.
+    Scenes::Prefetch(1);
     StartRoutine(OpenHome());
 }
 

@@ -1,5 +1,6 @@
 #include "slotkit/CipherKey.h"
 
+#include "engine/ContentFile.h"
 #include "engine/GameData.h"
 
 #include <cstdlib>
@@ -36,16 +37,12 @@ Outcome<CipherKeySetting> LoadCipherKey(const std::optional<std::string>& enviro
     if (!std::filesystem::exists(settingsFile, ec)) {
         return Result::Success({kDefaultKey, "the built-in default"});
     }
-    std::ifstream in(settingsFile, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        return Result::Failure(settingsFile.string() + ": cannot be read");
+    std::string why;
+    const auto parsed = gild::ContentFile::ReadObject(settingsFile, why);
+    if (!parsed) {
+        return Result::Failure(why);
     }
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        return Result::Failure(settingsFile.string() + ": not a JSON object");
-    }
+    const nlohmann::json& doc = *parsed;
     const auto entry = doc.find("cipher_key");
     if (entry == doc.end()) {
         return Result::Success({kDefaultKey, "the built-in default"});

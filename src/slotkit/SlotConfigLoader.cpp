@@ -1,5 +1,7 @@
 #include "slotkit/SlotConfigLoader.h"
 
+#include "engine/ContentFile.h"
+
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -12,6 +14,8 @@ namespace Vexa {
 namespace {
 
 using nlohmann::json;
+namespace ContentFile = gild::ContentFile;
+using gild::ContentLimits;
 
 // A JSON whole number within int32 (nlohmann keeps numbers above int64 as unsigned, which
 // get<int64_t> would wrap).
@@ -54,11 +58,12 @@ public:
                 int32_t hi) const {
         const json& value = Field(object, entry, key);
         if (!value.is_number_integer()) {
-            Fail(entry, key, "must be a whole number, is " + value.dump());
+            Fail(entry, key, "must be a whole number, is " + ContentFile::Excerpt(value));
         }
         if (!FitsInt32(value)) {
             Fail(entry, key,
-                 value.dump() + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
+                 ContentFile::Excerpt(value) + " is outside " + std::to_string(lo) + ".." +
+                     std::to_string(hi));
         }
         const auto n = value.get<int64_t>();
         if (n < lo || n > hi) {
@@ -72,12 +77,13 @@ public:
     float Positive(const json& value, const std::string& entry, const std::string& key,
                    float most = std::numeric_limits<float>::max()) const {
         if (!value.is_number()) {
-            Fail(entry, key, "must be a number, is " + value.dump());
+            Fail(entry, key, "must be a number, is " + ContentFile::Excerpt(value));
         }
         const double n = value.get<double>();
         if (!std::isfinite(n) || n <= 0.0 || n > most) {
             Fail(entry, key,
-                 value.dump() + " must be a number above 0 and at most " + Number(most));
+                 ContentFile::Excerpt(value) + " must be a number above 0 and at most " +
+                     Number(most));
         }
         return static_cast<float>(n);
     }
@@ -91,7 +97,7 @@ public:
     std::string Text(const json& object, const std::string& entry, const std::string& key) const {
         const json& value = Field(object, entry, key);
         if (!value.is_string()) {
-            Fail(entry, key, "must be a text, is " + value.dump());
+            Fail(entry, key, "must be a text, is " + ContentFile::Excerpt(value));
         }
         return value.get<std::string>();
     }
@@ -227,7 +233,7 @@ Line ReadLine(const Reader& in, const json& item, size_t index, int reels, int r
         const json& cell = cells[static_cast<size_t>(x)];
         if (!FitsInt32(cell) || cell.get<int64_t>() < 0 || cell.get<int64_t>() >= rows) {
             in.Fail(entry, "rows",
-                    "row " + cell.dump() + " on reel " + std::to_string(x) +
+                    "row " + ContentFile::Excerpt(cell) + " on reel " + std::to_string(x) +
                         " is outside the window's rows 0.." + std::to_string(rows - 1));
         }
         slots[static_cast<size_t>(x)] = cell.get<int32_t>();
@@ -297,6 +303,13 @@ void ReadSpeeds(const Reader& in, const json& root, SlotEngine& into) {
 }
 
 json ParseJson(std::string_view text, std::string_view fileName) {
+    // Size and nesting are checked before parsing: the parser recurses once a level.
+    std::string why;
+    if (ContentFile::Depth(text, ContentLimits{}.maxDepth) > ContentLimits{}.maxDepth ||
+        text.size() > ContentLimits{}.maxBytes) {
+        ContentFile::Parse(text, fileName, why);
+        throw SlotConfigError(why);
+    }
     try {
         return json::parse(text.begin(), text.end());
     } catch (const json::exception& e) {
@@ -306,13 +319,12 @@ json ParseJson(std::string_view text, std::string_view fileName) {
 }
 
 std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw SlotConfigError(file.string() + ": cannot be read");
+    std::string why;
+    auto text = ContentFile::ReadText(file, why);
+    if (!text) {
+        throw SlotConfigError(why);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return std::move(*text);
 }
 
 } // namespace

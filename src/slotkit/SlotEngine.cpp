@@ -153,7 +153,10 @@ void SlotEngine::CreateChoice() {
             choice[x].Add(static_cast<int32_t>(i), Symbols[i].frequency[x]);
         }
         const auto total = static_cast<uint32_t>(std::max(choice[x].ValueTotal(), 0));
-        reelDraw_.push_back({total, Reciprocal(total)});
+        // The engine source's Range(0, total): a draw is kept below the largest multiple of
+        // total that fits in 32 bits, so every value is equally likely.
+        const uint64_t limit = total == 0 ? 0 : (uint64_t{1} << 32) - (uint64_t{1} << 32) % total;
+        reelDraw_.push_back({total, Reciprocal(total), limit});
     }
     if (!GILD_ASSERT(RowCount >= 1 && RowCount <= kMaxRows, "row count outside 1..7")) {
         RowCount = std::clamp(RowCount, 1, kMaxRows);
@@ -226,8 +229,14 @@ void SlotEngine::DrawDeck(std::span<int32_t> deck) {
     switch (rngType) {
     case RNGType::EngineRandom: {
         gild::RandomStream& stream = EngineStream();
+        // Range(0, total) as the stream draws it, with its bound and remainder worked out
+        // once per reel instead of per cell.
         DrawCells(deck, [&](const ReelDraw& r) {
-            return static_cast<uint32_t>(stream.Range(0, static_cast<int>(r.total)));
+            uint32_t draw = stream.Next();
+            while (draw >= r.limit) {
+                draw = stream.Next();
+            }
+            return FastRemainder(draw, r.modulo, r.total);
         });
         return;
     }

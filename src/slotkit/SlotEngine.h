@@ -150,7 +150,8 @@ public:
 private:
     struct ReelDraw {
         uint32_t total;  // chooser total; 0 = the reel has no weighted symbol
-        uint64_t modulo; // precomputed reciprocal for the Mersenne Twister's remainder
+        uint64_t modulo; // precomputed reciprocal for the remainder by `total`
+        uint64_t limit;  // engine source: draws at or above this are drawn again
     };
 
     bool Editable() const;

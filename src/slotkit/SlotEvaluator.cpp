@@ -249,28 +249,48 @@ size_t SlotEvaluator::FindPayingLinesBySets(std::span<const int32_t> deck, int l
     for (size_t x = 0; x < reels; ++x) {
         leading[x + 1] = leading[x] & linesThrough_[x * patterns + (wilds >> (x * rows) & rowMask)];
     }
-    // Without a wild on reel 0 every line's paying symbol stands on reel 0.
+    // Without a wild on reel 0 every line's paying symbol stands on reel 0: the symbols to
+    // look at are the paying ones shown there. With one, any paying symbol may anchor.
     const bool wildOnFirstReel = (wilds & rowMask) != 0;
+    int32_t firstReel[kMaxRows];
+    size_t candidates = 0;
+    if (!wildOnFirstReel) {
+        for (size_t y = 0; y < rows; ++y) {
+            const int32_t s = deck[y];
+            if (payingRuns_[static_cast<size_t>(s)] != 0 &&
+                std::find(firstReel, firstReel + candidates, s) == firstReel + candidates) {
+                firstReel[candidates++] = s;
+            }
+        }
+    }
+    const std::span<const int32_t> symbols = wildOnFirstReel
+                                                 ? std::span<const int32_t>(payingSymbols_)
+                                                 : std::span<const int32_t>(firstReel, candidates);
 
     size_t payingCount = 0;
-    for (const int32_t s : payingSymbols_) {
+    for (const int32_t s : symbols) {
         const uint64_t own = cellsOf[static_cast<size_t>(s)];
-        if (!wildOnFirstReel && (own & rowMask) == 0) {
-            continue;
-        }
         const uint64_t ownOrWild = own | wilds;
         uint64_t anchored = 0; // lines whose first non-wild cell is s
         uint64_t run[kMaxReels + 2];
         run[0] = active;
-        for (size_t x = 0; x < reels; ++x) {
+        size_t x = 0;
+        while (x < reels) {
             const uint64_t* through = &linesThrough_[x * patterns];
             anchored |= (leading[x] & ~leading[x + 1]) & through[own >> (x * rows) & rowMask];
             run[x + 1] = run[x] & through[ownOrWild >> (x * rows) & rowMask];
+            ++x;
+            // A line anchored further on runs through s or wilds up to here: none is left.
+            if (run[x] == 0) {
+                break;
+            }
         }
         if (anchored == 0) {
             continue;
         }
-        run[reels + 1] = 0;
+        for (; x <= reels; ++x) {
+            run[x + 1] = 0;
+        }
         for (uint32_t paid = payingRuns_[static_cast<size_t>(s)]; paid != 0; paid &= paid - 1) {
             const auto k = static_cast<size_t>(std::countr_zero(paid)) + 1;
             uint64_t lines = run[k] & ~run[k + 1] & anchored;
@@ -279,15 +299,23 @@ size_t SlotEvaluator::FindPayingLinesBySets(std::span<const int32_t> deck, int l
                 lines &= lines - 1;
                 uint32_t code = 0;
                 const int32_t* cells = &lineCells_[line * reels];
-                for (size_t x = 0; x < reels; ++x) {
-                    code += multiplier_[static_cast<size_t>(deck[static_cast<size_t>(cells[x])])];
+                for (size_t c = 0; c < reels; ++c) {
+                    code += multiplier_[static_cast<size_t>(deck[static_cast<size_t>(cells[c])])];
                 }
                 paying[payingCount++] = line << 32 | static_cast<uint64_t>(s) << 16 | k << 8 | code;
             }
         }
     }
-    // Wins are listed and added up in line order, whatever symbol found them first.
-    std::sort(paying, paying + payingCount);
+    // Wins are listed and added up in line order, whatever symbol found them first (a
+    // handful of entries: sorted by insertion).
+    for (size_t i = 1; i < payingCount; ++i) {
+        const uint64_t v = paying[i];
+        size_t j = i;
+        for (; j > 0 && paying[j - 1] > v; --j) {
+            paying[j] = paying[j - 1];
+        }
+        paying[j] = v;
+    }
     return payingCount;
 }
 

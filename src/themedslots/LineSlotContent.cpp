@@ -1,14 +1,25 @@
 #include "themedslots/LineSlotContent.h"
 
+#include "engine/ContentFile.h"
 #include "engine/GameData.h"
 #include "engine/Log.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace gild {
 
 namespace {
+
+// Bounds that keep a machine within its frame and memory budget: the reels draw every
+// symbol of a strip, the win check walks every line each spin, and a spin steps the reels
+// `steps` times (about 60 a second).
+constexpr size_t kMostStripSymbols = 200;
+constexpr size_t kMostLines = 100;
+constexpr size_t kMostSymbols = 64;
+constexpr size_t kMostWheelPrizes = 32;
+constexpr int kMostSteps = 600;
+constexpr int64_t kMostBet = 1'000'000'000;
 
 LineSlotContent BuiltIn() {
     LineSlotContent c;
@@ -59,9 +70,14 @@ bool Valid(const LineSlotContent& c, std::string& why) {
 
 LineSlotContent LineSlotContent::Load(const std::string& key) {
     const auto file = GameData::Content("themed_slots.json");
-    std::ifstream in(file);
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (!in || doc.is_discarded() || !doc.contains(key) || !doc[key].is_object()) {
+    std::string read;
+    std::optional<nlohmann::json> parsed = ContentFile::ReadObject(file, read);
+    if (!parsed) {
+        Log::Error("content {}; using the built-in machine \"{}\"", read, key);
+        return BuiltIn();
+    }
+    nlohmann::json& doc = *parsed;
+    if (!doc.contains(key) || !doc[key].is_object()) {
         Log::Error("content {}: no machine \"{}\"; using the built-in machine", file.string(), key);
         return BuiltIn();
     }
@@ -73,23 +89,27 @@ LineSlotContent LineSlotContent::Load(const std::string& key) {
         c.backdrop = m.value("backdrop", c.backdrop);
         c.reel = m.value("reel", c.reel);
         c.theme = m.value("theme", c.theme);
+        if (m.at("symbols").size() > kMostSymbols) {
+            throw std::runtime_error("symbols: more than " + std::to_string(kMostSymbols));
+        }
         c.symbols = m.at("symbols").get<std::map<std::string, std::string>>();
-        c.minBet = m.value("min_bet", c.minBet);
-        c.betLimit = m.value("bet_limit", c.betLimit);
-        c.addBet = m.value("add_bet", c.addBet);
-        const auto steps = m.at("steps").get<std::vector<int>>();
-        if (steps.size() == 2) {
-            c.minSteps = steps[0];
-            c.maxSteps = steps[1];
-        }
-        const auto strips = m.at("strips").get<std::vector<std::vector<std::string>>>();
-        if (strips.size() != 5) {
-            throw std::runtime_error("it needs five strips");
-        }
+        auto bet = [&m](const char* name, int fallback) {
+            return m.contains(name) ? static_cast<int>(ContentFile::Int(m[name], name, 0, kMostBet))
+                                    : fallback;
+        };
+        c.minBet = bet("min_bet", c.minBet);
+        c.betLimit = bet("bet_limit", c.betLimit);
+        c.addBet = bet("add_bet", c.addBet);
+        const auto& steps = ContentFile::List(m.at("steps"), "steps", 2, 2);
+        c.minSteps = static_cast<int>(ContentFile::Int(steps[0], "steps[0]", 1, kMostSteps));
+        c.maxSteps = static_cast<int>(ContentFile::Int(steps[1], "steps[1]", 2, kMostSteps));
+        const auto& stripList = ContentFile::List(m.at("strips"), "strips", 5, 5);
         for (size_t i = 0; i < 5; ++i) {
-            c.strips[i] = strips[i];
+            ContentFile::List(stripList[i], "strips[" + std::to_string(i) + "]", 0,
+                              kMostStripSymbols);
+            c.strips[i] = stripList[i].get<std::vector<std::string>>();
         }
-        for (const auto& line : m.at("lines")) {
+        for (const auto& line : ContentFile::List(m.at("lines"), "lines", 0, kMostLines)) {
             const auto rows = line.get<std::vector<int>>();
             if (rows.size() != 5) {
                 throw std::runtime_error("a pay line needs five rows");
@@ -97,6 +117,9 @@ LineSlotContent LineSlotContent::Load(const std::string& key) {
             c.lines.push_back({rows[0], rows[1], rows[2], rows[3], rows[4]});
         }
         c.bonusRound = m.value("bonus_round", c.bonusRound);
+        if (m.contains("wheel_prizes")) {
+            ContentFile::List(m["wheel_prizes"], "wheel_prizes", 0, kMostWheelPrizes);
+        }
         c.wheelPrizes = m.value("wheel_prizes", std::vector<std::string>{});
         if (const auto it = m.find("sounds"); it != m.end() && it->is_object()) {
             for (const auto& [role, name] : it->items()) {

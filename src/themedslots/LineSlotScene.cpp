@@ -122,14 +122,16 @@ void ShopPanel(Node* canvas, SlotGameManager& m, ZombieMenu& menu) {
     house::Panel p = house::MakePanel(canvas, "ShopPanel", "More Credit", {700, 400});
     p.close->onClick.AddListener([&m] { m.shopOnOff(false); });
     house::Icon(p.body, "Credit", "credit", {0, 70}, 72);
-    house::Label(p.body, "Text", "Watch a short ad for 50,000 credit, or buy credit in the shop.",
+    // No shop sells credit: the town earns it, so that is where the button leads.
+    house::Label(p.body, "Text",
+                 "Watch a short ad for 50,000 credit, or let Gold Town earn credit for you.",
                  {0, -10}, {560, 70});
     Action(p.body, "Watch", kBlue, "Watch Ad", {-140, -110}, {240, 72}, [&m] {
         m.shopOnOff(false);
         m.watchVideo();
     });
-    Action(p.body, "Shop", kGreen, "Coin Shop", {140, -110}, {240, 72},
-           [&menu] { menu.newscene(5); });
+    Action(p.body, "Shop", kGreen, "Gold Town", {140, -110}, {240, 72},
+           [&menu] { menu.newscene(8); });
     m.ShopPanel = p.root;
     LayerOn(p.root, [&m] { m.shopOnOff(false); });
     p.root->SetActive(false);

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/NumberFormat.h"
+#include "engine/Saturating.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
@@ -82,7 +83,7 @@ void SlotGameManager::OnSettled(const SpinRecord& spin) {
 
 Routine SlotGameManager::unlockpanelfalse() {
     co_await Seconds(4.0f);
-    const int k = levelno - 1;
+    const int k = SaturatingAdd(levelno, -1);
     if (k >= 0 && k < static_cast<int>(Unlocked.size()) && Unlocked[static_cast<size_t>(k)]) {
         Unlocked[static_cast<size_t>(k)]->SetActive(true);
     }

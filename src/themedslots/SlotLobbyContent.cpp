@@ -1,5 +1,6 @@
 #include "themedslots/SlotLobbyContent.h"
 
+#include "engine/ContentFile.h"
 #include "engine/GameData.h"
 #include "engine/Log.h"
 
@@ -57,18 +58,12 @@ std::string Parse(const json& j, SlotLobbyContent& c) {
 
 std::optional<SlotLobbyContent> SlotLobbyContent::Load(const std::filesystem::path& file,
                                                        std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    const json j = json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        error = file.string() + ": is not a JSON object";
+    const auto j = ContentFile::ReadObject(file, error);
+    if (!j) {
         return std::nullopt;
     }
     SlotLobbyContent c;
-    if (std::string why = Parse(j, c); !why.empty()) {
+    if (std::string why = Parse(*j, c); !why.empty()) {
         error = file.string() + ": " + why;
         return std::nullopt;
     }
@@ -90,7 +85,7 @@ const SlotLobbyContent& SlotLobbyContent::Get() {
 SlotLobbyContent SlotLobbyContent::BuiltIn() {
     SlotLobbyContent c;
     c.machines = {{{"Lucky Sevens", "🍒", 4},
-                   {"Zombie Night", "🧟", 2},
+                   {"Zombie Slot", "🧟", 2},
                    {"Pharaoh's Gold", "🏺", 24},
                    {"Dragon Pearl", "🐉", 26}}};
     return c;

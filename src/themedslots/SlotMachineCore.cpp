@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "engine/NumberFormat.h"
 #include "engine/Random.h"
+#include "engine/Saturating.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
@@ -293,7 +294,7 @@ void SlotMachineCore::LevelUpNow() {
     if (LevelBar) {
         LevelBar->SetFillAmount(0);
     }
-    ++levelno;
+    levelno = SaturatingAdd(levelno, 1);
     saved::Set(saved::Level, levelno);
     if (leveltext) {
         leveltext->SetText("LEVEL " + std::to_string(levelno));

@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/NumberFormat.h"
+#include "engine/Saturating.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
@@ -51,7 +52,7 @@ void ZombieGameManager::OnStake() {
         freespingstext->SetText("");
     }
     Show(coinseffect, false);
-    saved::Set(saved::noofgames, saved::Get(saved::noofgames, 0) + 1);
+    saved::Set(saved::noofgames, SaturatingAdd(saved::Get(saved::noofgames, 0), 1));
 }
 
 void ZombieGameManager::OnStopped() {

@@ -55,7 +55,7 @@ TEST_F(AdManagerTest, InterstitialGateOfFortySeconds) {
 TEST_F(AdManagerTest, InterstitialNotReadyStartsALoadAndOpensTheGateTenSecondsLater) {
     StartRun();
     ASSERT_TRUE(net.Fail(F::Interstitial, {3, "No fill."}));
-    EXPECT_EQ(Logged("Interstitial ad failed to load an ad with error : code 3: No fill.",
+    EXPECT_EQ(Logged("Interstitial ad failed to load an ad with error: code 3: No fill.",
                      LogLevel::Error),
               1);
     EXPECT_EQ(net.Open(F::Interstitial), 0) << "a failed load is not retried by itself";
@@ -77,7 +77,7 @@ TEST_F(AdManagerTest, InterstitialThatFailsToOpenLoadsTheNextOnce) {
     ads->ShowInterstitialAd();
     ad->FailToOpen();
     EXPECT_EQ(
-        Logged("Interstitial ad failed to open full screen content with error : ", LogLevel::Error),
+        Logged("Interstitial ad failed to open full screen content with error: ", LogLevel::Error),
         1);
     EXPECT_TRUE(ad->destroyed);
     EXPECT_EQ(net.Open(F::Interstitial), 1);

@@ -2,7 +2,11 @@
 // from both shops.
 
 #include "EconomyFixture.h"
+#include "economy/ShopManager.h"
 #include "engine/NumberFormat.h"
+#include "engine/Presentation.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace gild::test {
 namespace {
@@ -37,9 +41,20 @@ TEST_F(CoinShop, EachPackAddsItsAmountToItsWalletAndTheScreenShowsIt) {
     int gems = 0;
     for (const PackCase& p : kPacks) {
         Click(p.button);
-        int& balance = std::string(p.wallet) == "Gems" ? gems : gold;
+        const bool isGems = std::string(p.wallet) == "Gems";
+        int& balance = isGems ? gems : gold;
         balance += p.amount;
         EXPECT_EQ(Stored(p.wallet), balance) << p.button;
+        // The card says what the pack added, over its picture.
+        const std::string card = std::string(p.button).substr(0, std::string(p.button).rfind('/'));
+        EXPECT_TRUE(Shown(card + "/Added")) << p.button;
+        EXPECT_EQ(TextAt(card + "/Added/Text"),
+                  "+" + FormatNumber(p.amount, "#,##0") + (isGems ? " gems" : " gold"));
+    }
+    RunFor(ShopManager::kAddedShownFor + 0.1);
+    for (const PackCase& p : kPacks) {
+        const std::string card = std::string(p.button).substr(0, std::string(p.button).rfind('/'));
+        EXPECT_FALSE(Shown(card + "/Added")) << "the note goes after a moment: " << p.button;
     }
     EXPECT_EQ(TextAt("Canvas/Top/Gold/Amount"), FormatNumber(gold, "#,##0"));
     EXPECT_EQ(TextAt("Canvas/Top/Gems/Amount"), FormatNumber(gems, "#,##0"));
@@ -52,6 +67,20 @@ TEST_F(CoinShop, ABigPackTwiceAddsTwiceAndAFullWalletStopsAtTheTop) {
     EXPECT_EQ(Stored("NewAllGold"), 2'139'000'000);
     Click("Canvas/GoldPacks/Pack6/Collect");
     EXPECT_EQ(Stored("NewAllGold"), INT32_MAX); // saturates instead of wrapping negative
+    EXPECT_EQ(TextAt("Canvas/GoldPacks/Pack6/Added/Text"), "+8,483,647 gold")
+        << "the note tells what reached the wallet";
+}
+
+TEST_F(CoinShop, TheTopCardsSitInsideTheScreen) {
+    Open("CoinShop");
+    runtime().presentation().ui().LayoutAll();
+    for (const char* card :
+         {"Canvas/Top/Back", "Canvas/Top/Gold", "Canvas/Top/Gems", "Canvas/Top/Level"}) {
+        const auto box = At(card)->Get<RectTransform>()->canvasRect().Bounds();
+        EXPECT_GE(box[0], 8.0f) << card; // left, top, width, height
+        EXPECT_LE(box[0] + box[2], 1280.0f - 8.0f) << card;
+        EXPECT_GE(box[1], 0.0f) << card;
+    }
 }
 
 TEST_F(CoinShop, IsSilentUntilTheSoundSwitchWasStored) {

@@ -116,6 +116,9 @@ const DayCase kDays[] = {
     {"a_claimed_day_beyond_the_strip_stays_in_it", 40, nullptr, Monday(), Monday() + days{2}, 6,
      true},
     {"a_clock_set_back_keeps_the_day", 3, nullptr, Monday(), Monday() - days{3}, 3, false},
+    // The day after the top of the counter stays at its top (it wrapped below zero).
+    {"the_top_claimed_day_stays_in_the_strip", 2147483647, nullptr, Monday(), Monday() + days{2}, 6,
+     true},
 };
 
 class DailyDay : public Daily, public ::testing::WithParamInterface<DayCase> {};

@@ -171,6 +171,21 @@ TEST(RandomTest, SeededDrawsRepeatAndStayInRange) {
     EXPECT_EQ(Random::Range(INT32_MIN, INT32_MAX) < INT32_MAX, true);
 }
 
+// The stream's generator draws word for word what the standard library's MT19937 draws,
+// over several refills of its state, so every seeded run keeps its numbers.
+TEST(RandomTest, TheGeneratorDrawsTheStandardSequence) {
+    for (const uint32_t seed : {0u, 1u, 5489u, 99u, 0xffffffffu}) {
+        std::mt19937 reference(seed);
+        Mt19937 ours(seed);
+        for (int i = 0; i < 624 * 3 + 5; ++i) {
+            ASSERT_EQ(ours(), reference()) << "seed " << seed << ", draw " << i;
+        }
+    }
+    std::mt19937 reference;
+    Mt19937 unseeded;
+    EXPECT_EQ(unseeded(), reference()) << "both start from 5489";
+}
+
 TEST(MathTest, EulerAnglesRoundTripThroughQuaternions) {
     const Vec3 cases[] = {{0, 0, 0}, {0, 0, 90}, {30, 45, 60}, {350, 10, 200}, {0, 270, 0}};
     for (const Vec3& e : cases) {

@@ -191,17 +191,28 @@ TEST_F(SqlitePrefStoreFullDiskTest, AGameKilledWhileTheDiskIsFullLeavesTheStoreS
             RunWriter(data, fds[1], static_cast<uint32_t>(round));
         }
         ::close(fds[1]);
+        int32_t report = 0;
+        bool failing = false;
+        auto take = [&](int32_t r) {
+            failing = r < 0;
+            lastAck = r > 0 ? r : lastAck;
+        };
+        // Every other round the kill comes after the game's first frame, so kills land while
+        // writes fail however slow the machine is at starting the game (on a loaded 2-core
+        // machine a start can take longer than every delay); the other rounds can kill it
+        // during its start.
+        if (round % 2 == 1 &&
+            ::read(fds[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report)) {
+            take(report);
+        }
         // The kill moment is the random variable of this test, not a wait for anything.
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status));
-        int32_t report = 0;
-        bool failing = false;
         while (::read(fds[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report)) {
-            failing = report < 0;
-            lastAck = report > 0 ? report : lastAck;
+            take(report);
         }
         failingRounds += failing ? 1 : 0;
         disk.Fill(0); // and the next start finds the disk full

@@ -59,6 +59,10 @@ TEST_F(SqlitePrefStoreFullTest, GameGoesOnFromMemoryAndTheFileKeepsItsOldValues)
     EXPECT_EQ(CannotWriteLines(), 1);
     EXPECT_EQ(Log::CountCaptured(LogLevel::Error), 1);
     store.reset(); // quit while still full
+    EXPECT_EQ(Log::CountCaptured(LogLevel::Error, "quitting with 2 changed keys that could not "
+                                                  "be written"),
+              1)
+        << "the change dropped at quit is logged";
 
     EXPECT_EQ(test::RawQuery(dir / SqlitePrefStore::kFileName, "PRAGMA quick_check"),
               std::vector<std::string>{"ok"});

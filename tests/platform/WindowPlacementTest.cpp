@@ -66,6 +66,19 @@ TEST_F(WindowPlacementTest, ASavedFrameFitsTheScreensAttachedNow) {
          {left},
          {10, 10, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight}},
         {"no screens known: kept", {5000, 5000, 800, 600}, {}, {5000, 5000, 800, 600}},
+        // x + width past the 32-bit range (an edited window.json) was undefined behaviour.
+        {"far edge past the 32-bit range: centred on the first",
+         {2147483000, 2147483000, 1280, 720},
+         {left},
+         {320, 165, 1280, 720}},
+        {"the widest, off the left edge: shrunk onto the screen",
+         {100, 0, 2147483647, 720},
+         {left},
+         {0, 0, 1920, 720}},
+        {"at the bottom of the range, the widest: shrunk and centred",
+         {-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647},
+         {left},
+         {0, 0, 1920, 1050}},
     };
     for (const Row& r : rows) {
         const WindowPlacement saved{r.saved, false, true};

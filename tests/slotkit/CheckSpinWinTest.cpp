@@ -325,4 +325,30 @@ TEST(SlotEngine, MersenneTwisterDeckFollowsRandomRange) {
     }
 }
 
+// The engine source draws each cell as the stream's Range(0, total) does, rejected draws
+// included: a reel total of 1.5e9 turns down about three draws in ten.
+TEST(SlotEngine, EngineSourceDeckFollowsTheStreamsRange) {
+    for (const int32_t weight : {1, 1500000000 / 10}) {
+        Vexa::SlotEngine machine = TestMachine();
+        for (Vexa::Symbol& s : machine.Symbols) {
+            s.frequency.fill(weight);
+        }
+        machine.CreateChoice();
+        machine.rngType = Vexa::RNGType::EngineRandom;
+        const int total = machine.choice[0].ValueTotal();
+        gild::Random::Seed(31);
+        std::vector<int32_t> decks;
+        for (int spin = 0; spin < 50; ++spin) {
+            const std::vector<int32_t> deck = machine.GetDeck();
+            decks.insert(decks.end(), deck.begin(), deck.end());
+        }
+        gild::RandomStream reference(31);
+        for (size_t cell = 0; cell < decks.size(); ++cell) {
+            ASSERT_EQ(decks[cell],
+                      machine.choice[(cell % 15) / 3].Choice(reference.Range(0, total)))
+                << "weight " << weight << ", cell " << cell;
+        }
+    }
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 // that are open, a result banner closing under a dialog leaves that dialog working, and one
 // Escape closes one thing.
 
+#include "KitSlotScreenFixture.h"
+
 #include <engine/Node.h>
 #include <engine/RoundInPlay.h>
 #include <engine/ui/RectTransform.h>
@@ -14,7 +16,6 @@
 #include <slotkit/UISGMessage.h>
 #include <slotkit/UISGSplash.h>
 #include <slotkit/VexaSetting.h>
-#include <support/GameFixture.h>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -24,19 +25,8 @@ namespace {
 using Vexa::SceneSlotGame;
 using Vexa::SlotGame;
 
-class KitDialogsTest : public gild::test::GameFixture {
+class KitDialogsTest : public gild::test::KitSlotScreenFixture {
 protected:
-    void BeforeOpen() override { gild::Prefs::SetInt("Credit", 50000); }
-    void SetUp() override {
-        GameFixture::SetUp();
-        LoadScene("SlotGame");
-        RunFrames(3);
-        screen = SceneSlotGame::instance;
-        ASSERT_NE(screen, nullptr);
-        game = SlotGame::instance;
-        game->rngType = Vexa::RNGType::MersenneTwister;
-        game->SeedSources(77);
-    }
     bool Open(const std::string& path) { return At(path)->activeSelf(); }
     // A banner over whatever is open, left to close itself; the machine hears of it.
     void BannerComesAndGoes(int kind) {
@@ -49,9 +39,6 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return !Open("Canvas/Splash"); }, 3));
         RunFor(0.6);
     }
-
-    SceneSlotGame* screen = nullptr;
-    SlotGame* game = nullptr;
 };
 
 // Every banner kind closing while each dialog is open: the flag stays 1, the dialog still

@@ -1,5 +1,7 @@
 // The kit's slot screen, its dialogs and the double-up game, played through the real game.
 
+#include "KitSlotScreenFixture.h"
+
 #include <engine/Node.h>
 #include <engine/ui/Image.h>
 #include <engine/ui/Selectable.h>
@@ -15,7 +17,6 @@
 #include <slotkit/UISGShop.h>
 #include <slotkit/UISGSplash.h>
 #include <slotkit/VexaSetting.h>
-#include <support/GameFixture.h>
 
 #include <gtest/gtest.h>
 #include <set>
@@ -26,28 +27,12 @@ using Vexa::SceneSlotGame;
 using Vexa::SlotGame;
 using Vexa::UIDoubleGame;
 
-class SlotScreenTest : public gild::test::GameFixture {
+class SlotScreenTest : public gild::test::KitSlotScreenFixture {
 protected:
-    void BeforeOpen() override { gild::Prefs::SetInt("Credit", 50000); }
-    void SetUp() override {
-        GameFixture::SetUp();
-        SceneSlotGame::uiState = 1; // left up by a dialog of another scene
-        LoadScene("SlotGame");
-        RunFrames(3);
-        screen = SceneSlotGame::instance;
-        ASSERT_NE(screen, nullptr);
-        game = SlotGame::instance;
-        game->rngType = Vexa::RNGType::MersenneTwister;
-        game->SeedSources(77);
-    }
-    std::string TextAt(const std::string& path) { return At(path)->Get<gild::Text>()->PlainText(); }
     std::string Info() { return screen->textInfo->text(); }
     void PlayOut() {
         ASSERT_TRUE(RunUntil([&] { return !game->InSpin && !game->InResult; }, 60));
     }
-
-    SceneSlotGame* screen = nullptr;
-    SlotGame* game = nullptr;
 };
 
 TEST_F(SlotScreenTest, StartsReadyWithTheKitBalanceAndFormattedNumbers) {

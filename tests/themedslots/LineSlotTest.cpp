@@ -234,6 +234,19 @@ TEST_F(LineSlot, TheTwentyFourthSpinFromAnEmptyBarRaisesTheLevelTwoSecondsLater)
     EXPECT_TRUE(Active("Canvas/MainPanel/LevelUp"));
 }
 
+TEST_F(LineSlot, ALevelAtItsTopStaysThere) {
+    Prefs::SetInt("Level", 2147483647);
+    Prefs::SetFloat("LevelBar2147483647", 0.99f);
+    OpenLucky();
+    ResultOf([this](const SlotWindow& w) {
+        return LineSlotOdds::Evaluate(w, content.lines).winningLines == 0;
+    });
+    RunFor(1.3);
+    EXPECT_EQ(Stored("Level"), 2147483647);
+    EXPECT_EQ(Slot().leveltext->text(), "LEVEL 2147483647");
+    RunFor(4.5); // the unlock panel's close looks up the level before it
+}
+
 TEST_F(LineSlot, EverySeventhWinAsksForAnInterstitial) {
     OpenLucky();
     auto asks = [] { return Log::CountCaptured(LogLevel::Info, "Interstitial asked"); };

@@ -135,6 +135,19 @@ TEST_F(ZombieSlot, ALevelBarAtItsEndLevelsUp) {
     EXPECT_EQ(Z().leveltext->text(), "LEVEL 2");
 }
 
+// Counters read back from the save stop at their top instead of wrapping below zero.
+TEST_F(ZombieSlot, TheSpinCountAndTheLevelStopAtTheirTop) {
+    Prefs::SetInt("noofgames", 2147483647);
+    Prefs::SetInt("Level", 2147483647);
+    Prefs::SetFloat("LevelBar2147483647", 1.0f);
+    Prefs::SetInt("Credit", 1000);
+    OpenZombie();
+    SpinTo([this](const SlotWindow& w) { return NoWin(content, w); });
+    EXPECT_EQ(Stored("noofgames"), 2147483647);
+    EXPECT_EQ(Stored("Level"), 2147483647);
+    EXPECT_EQ(Z().leveltext->text(), "LEVEL 2147483647");
+}
+
 TEST_F(ZombieSlot, EveryThirteenthSpinAsksForAnInterstitial) {
     OpenZombie();
     auto asks = [] { return Log::CountCaptured(LogLevel::Info, "Interstitial asked"); };

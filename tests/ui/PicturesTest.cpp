@@ -179,6 +179,86 @@ TEST_F(Pictures, ASceneSwitchOverTheBudgetLetsGoOfPicturesNothingHolds) {
     EXPECT_FALSE(again.expired());
 }
 
+// A scene's manifest: its pictures are decoded on the workers from when the scene is
+// asked for, and its build only makes textures; what a scene asks for that its manifest
+// lacks is added to it, so the next visit finds it decoded too.
+TEST_F(Pictures, ASceneSwitchFindsTheNextScenesPicturesDecodedOnTheWorkers) {
+    Resources& res = presentation->renderer().resources();
+    res.SetBudgetBytes(0); // every switch lets go of what nothing holds
+    const auto file = dataDir() / "scene_pictures.json";
+    std::ofstream(file) << R"({"A": ["ui/bg_menu", "ui/coin"], "B": []})";
+    res.LoadManifest(file);
+    engine().registry().Add(
+        {0, "A", {}, [](Engine& e) {
+             Node* canvas = ui::Canvas(e, "Canvas");
+             ui::Image(canvas, "Back", Resources::LoadSprite("ui/bg_menu"), {}, {100, 100});
+             ui::Image(canvas, "Coin", Resources::LoadSprite("ui/coin"), {}, {50, 50});
+             ui::Image(canvas, "Glow", Resources::LoadSprite("ui/burst"), {}, {50, 50});
+         }});
+    engine().registry().Add({1, "B", {}, [](Engine&) {}});
+    struct Visit {
+        const char* what;
+        int scene;
+        size_t decodedOnCaller; // in all, after the visit
+    } visits[] = {
+        {"first visit: the glow is not in the manifest", 0, 1},
+        {"away", 1, 1},
+        {"second visit: the glow was recorded as A's", 0, 1},
+        {"away again", 1, 1},
+    };
+    for (const Visit& v : visits) {
+        ASSERT_TRUE(Scenes::Load(v.scene)) << v.what;
+        RunFrames(2);
+        EXPECT_EQ(res.decodedOnCaller(), v.decodedOnCaller) << v.what;
+    }
+    EXPECT_TRUE(res.manifest().at("A").contains("ui/burst"));
+    EXPECT_FALSE(Resources::LoadSprite("ui/burst")->missing);
+
+    // What was recorded is written out and read back as it was.
+    const auto saved = dataDir() / "recorded.json";
+    ASSERT_TRUE(res.SaveManifest(saved));
+    Resources::Manifest before = res.manifest();
+    res.LoadManifest(saved);
+    EXPECT_EQ(res.manifest(), before);
+}
+
+TEST_F(Pictures, ABrokenManifestAddsNothingAndAMissingOneIsNoError) {
+    Resources& res = presentation->renderer().resources();
+    const auto broken = dataDir() / "broken.json";
+    for (const char* text : {R"({"A": ["ui/coin", 3]})", R"(["ui/coin"])", "{"}) {
+        std::ofstream(broken) << text;
+        res.LoadManifest(broken);
+        EXPECT_TRUE(res.manifest().empty()) << text;
+    }
+    res.LoadManifest(dataDir() / "none.json");
+    EXPECT_TRUE(res.manifest().empty());
+}
+
+// Pictures queued first are decoded first; waiting for them decodes nothing on the caller.
+TEST_F(Pictures, PicturesQueuedFirstAreReadyFirst) {
+    std::vector<std::filesystem::path> files;
+    for (int i = 0; i < 4; ++i) {
+        files.push_back(WritePicture(dataDir(), "q" + std::to_string(i), 200, 100 + 10 * i, false));
+    }
+    PictureDecoder decoder(1);
+    for (size_t i = 0; i < files.size(); ++i) {
+        decoder.Queue("q" + std::to_string(i), files[i], {});
+    }
+    decoder.Queue("q3", files[3], {}, true);
+    decoder.WaitFor({"q3"});
+    bool queued = false, decodedHere = false;
+    auto first = decoder.Take("q3", &queued, &decodedHere);
+    ASSERT_TRUE(first && queued);
+    EXPECT_FALSE(decodedHere) << "decoded on the worker";
+    EXPECT_EQ(first->height, 130);
+    decoder.WaitIdle();
+    for (int i = 0; i < 3; ++i) {
+        decodedHere = false;
+        EXPECT_TRUE(decoder.Take("q" + std::to_string(i), &queued, &decodedHere)) << i;
+        EXPECT_FALSE(decodedHere) << i;
+    }
+}
+
 // What a full-screen picture hides is not drawn; what shows through it still is.
 TEST_F(Pictures, OnlyAnOpaqueFullScreenPictureHidesWhatIsUnderIt) {
     struct Case {

@@ -21,7 +21,7 @@ namespace gild {
 
 class BakedCache {
 public:
-    static constexpr size_t kBudgetBytes = size_t{40} << 20;
+    static constexpr size_t kBudgetBytes = size_t{20} << 20;
 
     /// What a made picture is made from and how; equal keys give equal pixels.
     struct Key {

@@ -1,12 +1,15 @@
 #include "engine/render/PictureDecoder.h"
 
+#include "engine/ContentFile.h"
 #include "engine/render/PixelOps.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace gild {
 namespace {
@@ -28,23 +31,43 @@ bool AllOpaque(const SDL_Surface* s) {
     return true;
 }
 
+// The picture's settings beside it (NAME.json): {"slice": [l, t, r, b], "pivot": [x, y]}.
+// Anything else in the file, or a file that cannot be read, is logged (d.error) and the
+// picture is used without settings.
 void ReadSidecar(const std::filesystem::path& json, DecodedPicture& d) {
-    std::ifstream in(json);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(json, ec))) {
+        return;
+    }
+    std::string why;
+    const auto doc = ContentFile::ReadObject(json, why, ContentLimits{.maxBytes = 4096});
+    if (!doc) {
+        d.error = "bad picture settings " + why;
         return;
     }
     try {
-        const auto j = nlohmann::json::parse(in);
-        if (j.contains("slice")) {
-            const auto& v = j.at("slice");
-            d.slice = std::array<float, 4>{v.at(0).get<float>(), v.at(1).get<float>(),
-                                           v.at(2).get<float>(), v.at(3).get<float>()};
+        for (const auto& [key, value] : doc->items()) {
+            if (key != "slice" && key != "pivot") {
+                throw ContentError(key.substr(0, 40) + ": is not a picture setting");
+            }
         }
-        if (j.contains("pivot")) {
-            const auto& v = j.at("pivot");
-            d.pivot = std::array<float, 2>{v.at(0).get<float>(), v.at(1).get<float>()};
+        if (auto v = doc->find("slice"); v != doc->end()) {
+            const auto& l = ContentFile::List(*v, "slice", 4, 4);
+            std::array<float, 4> slice{};
+            for (size_t i = 0; i < 4; ++i) {
+                slice[i] = static_cast<float>(ContentFile::Number(l[i], "slice", 0, 16384));
+            }
+            d.slice = slice;
+        }
+        if (auto v = doc->find("pivot"); v != doc->end()) {
+            const auto& l = ContentFile::List(*v, "pivot", 2, 2);
+            d.pivot = std::array<float, 2>{
+                static_cast<float>(ContentFile::Number(l[0], "pivot", -16384, 16384)),
+                static_cast<float>(ContentFile::Number(l[1], "pivot", -16384, 16384))};
         }
     } catch (const std::exception& e) {
+        d.slice.reset();
+        d.pivot.reset();
         d.error = "bad picture settings " + json.string() + ": " + e.what();
     }
 }
@@ -169,110 +192,159 @@ std::unique_ptr<DecodedPicture> DecodePicture(const std::filesystem::path& file,
 
 // --- the workers ---------------------------------------------------------------------------
 
-PictureDecoder::PictureDecoder(int workers, size_t budgetBytes) : budget_(budgetBytes) {
+PictureDecoder::PictureDecoder(int workers, size_t budgetBytes)
+    : shared_(std::make_shared<Shared>()), budget_(budgetBytes) {
+    shared_->budget = budgetBytes;
     for (int i = 0; i < workers; ++i) {
-        workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
+        // Each worker holds the shared state, so it can outlive the decoder by the
+        // picture it is on.
+        std::thread([shared = shared_] { Work(shared); }).detach();
     }
 }
 
 PictureDecoder::~PictureDecoder() {
-    for (auto& w : workers_) {
-        w.request_stop();
+    std::deque<std::string> dropped;
+    std::map<std::string, Job> jobs;
+    {
+        std::lock_guard lock(shared_->mutex);
+        shared_->stop = true;
+        // What is decoded or still queued goes now; a job being decoded stays for its
+        // worker, which frees the picture when it finds the stop.
+        for (auto it = shared_->jobs.begin(); it != shared_->jobs.end();) {
+            if (it->second.state == State::Working) {
+                ++it;
+            } else {
+                jobs.insert(shared_->jobs.extract(it++));
+            }
+        }
+        dropped.swap(shared_->order);
     }
-    wake_.notify_all();
-    workers_.clear(); // joins
+    shared_->wake.notify_all();
 }
 
 void PictureDecoder::Queue(const std::string& key, const std::filesystem::path& file,
-                           const PictureKeepRule& rule) {
+                           const PictureKeepRule& rule, bool first) {
     {
-        std::lock_guard lock(mutex_);
-        if (!jobs_.try_emplace(key, Job{file, rule, State::Queued, nullptr}).second) {
-            return;
+        std::lock_guard lock(shared_->mutex);
+        auto [it, added] = shared_->jobs.try_emplace(key, Job{file, rule, State::Queued, nullptr});
+        if (!added) {
+            if (!first || it->second.state != State::Queued) {
+                return;
+            }
+            std::erase(shared_->order, key);
         }
-        order_.push_back(key);
+        if (first) {
+            shared_->order.push_front(key);
+        } else {
+            shared_->order.push_back(key);
+        }
     }
-    wake_.notify_one();
+    shared_->wake.notify_one();
 }
 
-void PictureDecoder::Work(std::stop_token stop) {
-    std::unique_lock lock(mutex_);
+void PictureDecoder::Work(const std::shared_ptr<Shared>& shared) {
+    Shared& s = *shared;
+    std::unique_lock lock(s.mutex);
     for (;;) {
-        wake_.wait(lock, stop, [&] { return !order_.empty(); });
-        if (stop.stop_requested()) {
+        s.wake.wait(lock, [&] { return s.stop || !s.order.empty(); });
+        if (s.stop) {
+            // Jobs left by the decoder's end are this worker's to free.
             return;
         }
-        const std::string key = std::move(order_.front());
-        order_.pop_front();
-        auto it = jobs_.find(key);
-        if (it == jobs_.end() || it->second.state != State::Queued) {
+        const std::string key = std::move(s.order.front());
+        s.order.pop_front();
+        auto it = s.jobs.find(key);
+        if (it == s.jobs.end() || it->second.state != State::Queued) {
             continue; // taken meanwhile
         }
         Job& job = it->second;
         const size_t estimate = EstimatedBytes(job.file, job.rule);
-        if (held_ + estimate > budget_) {
-            jobs_.erase(it); // left for whoever takes it
-            done_.notify_all();
+        if (s.held + estimate > s.budget) {
+            s.jobs.erase(it); // left for whoever takes it
+            s.done.notify_all();
             continue;
         }
         job.state = State::Working;
-        held_ += estimate;
-        ++working_;
+        s.held += estimate;
+        ++s.working;
         const auto file = job.file;
         const auto rule = job.rule;
         lock.unlock();
         auto result = DecodePicture(file, rule);
         lock.lock();
-        --working_;
-        held_ -= estimate;
+        --s.working;
+        s.held -= estimate;
+        if (s.stop) {
+            s.jobs.erase(key);
+            return; // `result` goes with this worker
+        }
         // The job stays where it is: only Take erases a job being worked on.
-        Job& same = jobs_.at(key);
+        Job& same = s.jobs.at(key);
         same.result = std::move(result);
         same.state = State::Ready;
-        held_ += same.result ? same.result->Bytes() : 0;
-        done_.notify_all();
+        s.held += same.result ? same.result->Bytes() : 0;
+        s.done.notify_all();
     }
 }
 
-std::unique_ptr<DecodedPicture> PictureDecoder::Take(const std::string& key, bool* queued) {
-    std::unique_lock lock(mutex_);
-    auto it = jobs_.find(key);
+std::unique_ptr<DecodedPicture> PictureDecoder::Take(const std::string& key, bool* queued,
+                                                     bool* decodedHere) {
+    Shared& s = *shared_;
+    std::unique_lock lock(s.mutex);
+    auto it = s.jobs.find(key);
     if (queued) {
-        *queued = it != jobs_.end();
+        *queued = it != s.jobs.end();
     }
-    if (it == jobs_.end()) {
+    if (it == s.jobs.end()) {
         return nullptr;
     }
     if (it->second.state == State::Queued) {
         const auto file = it->second.file;
         const auto rule = it->second.rule;
-        jobs_.erase(it); // the worker skips a key it no longer finds
+        s.jobs.erase(it); // the worker skips a key it no longer finds
         lock.unlock();
+        if (decodedHere) {
+            *decodedHere = true;
+        }
         return DecodePicture(file, rule);
     }
-    done_.wait(lock, [&] {
-        auto j = jobs_.find(key);
-        return j == jobs_.end() || j->second.state == State::Ready;
+    s.done.wait(lock, [&] {
+        auto j = s.jobs.find(key);
+        return j == s.jobs.end() || j->second.state == State::Ready;
     });
-    it = jobs_.find(key);
-    if (it == jobs_.end()) {
+    it = s.jobs.find(key);
+    if (it == s.jobs.end()) {
         return nullptr;
     }
     auto result = std::move(it->second.result);
-    held_ -= result ? result->Bytes() : 0;
-    jobs_.erase(it);
+    s.held -= result ? result->Bytes() : 0;
+    s.jobs.erase(it);
     return result;
 }
 
+bool PictureDecoder::Pending(const std::string& key) const {
+    auto it = shared_->jobs.find(key);
+    return it != shared_->jobs.end() && it->second.state != State::Ready;
+}
+
+void PictureDecoder::WaitFor(const std::vector<std::string>& keys) {
+    std::unique_lock lock(shared_->mutex);
+    shared_->done.wait(lock, [&] {
+        return std::none_of(keys.begin(), keys.end(),
+                            [&](const std::string& k) { return Pending(k); });
+    });
+}
+
 void PictureDecoder::WaitIdle() {
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] {
-        if (working_ > 0) {
+    Shared& s = *shared_;
+    std::unique_lock lock(s.mutex);
+    s.done.wait(lock, [&] {
+        if (s.working > 0) {
             return false;
         }
-        for (const std::string& key : order_) {
-            auto it = jobs_.find(key);
-            if (it != jobs_.end() && it->second.state == State::Queued) {
+        for (const std::string& key : s.order) {
+            auto it = s.jobs.find(key);
+            if (it != s.jobs.end() && it->second.state == State::Queued) {
                 return false;
             }
         }
@@ -281,8 +353,8 @@ void PictureDecoder::WaitIdle() {
 }
 
 size_t PictureDecoder::heldBytes() const {
-    std::lock_guard lock(mutex_);
-    return held_;
+    std::lock_guard lock(shared_->mutex);
+    return shared_->held;
 }
 
 } // namespace gild

@@ -2,12 +2,13 @@
 // PictureDecoder: pictures read from their PNG files on worker threads, ahead of use.
 //
 // Decoding a big picture takes tens of milliseconds; a scene that decodes its pictures
-// while it is built stalls the frame that switches to it. So pictures are queued early
-// (every picture of the game while the launch screen shows) and decoded by two workers
-// into exactly the copies the renderer will keep: the picture at its file's size, its
-// half-size copy (2x art drawn at 1x), or, for a big picture, only the one of the two
-// the output needs. `Take` hands a decoded picture over; the renderer then only has to
-// make its texture.
+// while it is built stalls the frame that switches to it. So the pictures a scene draws
+// are queued when its load is asked for (Resources::PrepareScene) and decoded by a few
+// workers into exactly the copies the renderer will keep: the picture at its file's size,
+// its half-size copy (2x art drawn at 1x), or, for a big picture, only the one of the two
+// the output needs. `WaitFor` lets the main thread wait (not decode) until they are
+// ready; `Take` hands a decoded picture over; the renderer then only has to make its
+// texture.
 //
 // Decoded pictures wait in the decoder until taken, no more than `budgetBytes` of them;
 // a picture that would go over the budget is left to be decoded when it is taken.
@@ -22,7 +23,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 struct SDL_Surface;
@@ -74,20 +74,27 @@ public:
     static constexpr size_t kDefaultBudgetBytes = size_t{40} << 20;
 
     explicit PictureDecoder(int workers = 2, size_t budgetBytes = kDefaultBudgetBytes);
-    /// Stops the workers (each finishes the picture it is on) and frees what was not taken.
+    /// Stops the workers and frees what was not taken. Pictures still queued are dropped;
+    /// a worker in the middle of a picture is not waited for (it finishes on its own and
+    /// throws the picture away).
     ~PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    /// Queues `file` under `key` (first come, first decoded). A key already queued,
-    /// decoded or being decoded is left alone.
+    /// Queues `file` under `key` (first come, first decoded; `first`: ahead of everything
+    /// queued so far). A key already decoded or being decoded is left alone; one still
+    /// waiting moves ahead when `first`.
     void Queue(const std::string& key, const std::filesystem::path& file,
-               const PictureKeepRule& rule);
+               const PictureKeepRule& rule, bool first = false);
+    /// Waits, without decoding anything itself, until none of `keys` is queued or being
+    /// decoded any more (each is ready, was left out over the budget, or was never queued).
+    void WaitFor(const std::vector<std::string>& keys);
     /// The picture queued under `key`: ready, waited for when a worker is on it, or
-    /// decoded here when no worker has begun it. Null (and `queued` false) when it was
-    /// never queued, was already taken, or was left out over the budget; null with
-    /// `queued` true when the file could not be read.
-    std::unique_ptr<DecodedPicture> Take(const std::string& key, bool* queued = nullptr);
+    /// decoded here when no worker has begun it (`decodedHere` true). Null (and `queued`
+    /// false) when it was never queued, was already taken, or was left out over the
+    /// budget; null with `queued` true when the file could not be read.
+    std::unique_ptr<DecodedPicture> Take(const std::string& key, bool* queued = nullptr,
+                                         bool* decodedHere = nullptr);
     /// Waits until every queued picture is decoded or left out.
     void WaitIdle();
 
@@ -103,17 +110,24 @@ private:
         State state = State::Queued;
         std::unique_ptr<DecodedPicture> result;
     };
-    void Work(std::stop_token stop);
+    // What the workers share with the decoder; a worker keeps it alive while it finishes
+    // the picture it is on after the decoder has gone.
+    struct Shared {
+        mutable std::mutex mutex;
+        std::condition_variable wake; // workers: a job was queued, or stop
+        std::condition_variable done; // a job finished
+        std::map<std::string, Job> jobs;
+        std::deque<std::string> order;
+        size_t held = 0;
+        size_t budget = 0;
+        int working = 0;
+        bool stop = false;
+    };
+    static void Work(const std::shared_ptr<Shared>& shared);
+    bool Pending(const std::string& key) const; // under the lock
 
-    mutable std::mutex mutex_;
-    std::condition_variable_any wake_; // workers: a job was queued
-    std::condition_variable done_;     // a job finished
-    std::map<std::string, Job> jobs_;
-    std::deque<std::string> order_;
-    size_t held_ = 0;
+    std::shared_ptr<Shared> shared_;
     size_t budget_;
-    int working_ = 0;
-    std::vector<std::jthread> workers_; // last: stopped and joined first
 };
 
 } // namespace gild

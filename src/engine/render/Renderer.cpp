@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Resources.h"
@@ -9,6 +10,9 @@
 #include "engine/render/SoftwareBlitter.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <algorithm>
@@ -767,7 +771,25 @@ void Renderer::EndFrame() {
     if (built != scenesSeen_) {
         scenesSeen_ = built;
         resources_->Trim();
+#ifdef __GLIBC__
+        // What the old scene freed goes back to the system: pictures decoded on the
+        // workers leave their smaller blocks in those threads' heaps, which the allocator
+        // would otherwise keep, so the memory held would creep up visit after visit.
+        malloc_trim(0);
+#endif
     }
+}
+
+size_t Renderer::drawCacheBytes() const {
+    return blitter_ ? blitter_->cachedBytes() : 0;
+}
+
+void Renderer::SceneRequested(const SceneDef& scene) {
+    resources_->PrepareScene(scene.name);
+}
+
+void Renderer::BeforeSceneBuild(const SceneDef& scene) {
+    resources_->WaitForScene(scene.name);
 }
 
 void Renderer::RequestScreenshot(std::string path) {

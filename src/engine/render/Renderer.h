@@ -85,6 +85,9 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
     SDL_Window* window() const { return window_; }
     Resources& resources() { return *resources_; }
+    /// Bytes the software renderer's own caches hold (0 with another renderer): they share
+    /// one budget with the pictures held (Resources::budgetBytes()).
+    size_t drawCacheBytes() const;
     FontCache& fonts() { return *fonts_; }
 
     // --- canvas mapping -----------------------------------------------------------------
@@ -131,6 +134,10 @@ public:
     void Render() override;
     /// After a scene switch: lets go of pictures over the budget (Resources::Trim).
     void EndFrame() override;
+    /// A scene's pictures start decoding on the workers when it is asked for, and its
+    /// build waits for them (Resources::PrepareScene, WaitForScene).
+    void SceneRequested(const SceneDef& scene) override;
+    void BeforeSceneBuild(const SceneDef& scene) override;
     /// Writes the next drawn frame, as the player sees it, to a PNG file.
     void RequestScreenshot(std::string path);
     /// Screenshots written so far (and failed ones, with a log line each).

@@ -4,12 +4,16 @@
 #include "engine/Log.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RowWorkers.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace gild {
 namespace {
@@ -43,9 +47,16 @@ std::shared_ptr<Texture> MakeTexture(Renderer& renderer, const PictureCopy& copy
     return t;
 }
 
+// Picture decoders: half the cores this process may use, two to four.
+int DecodeWorkers() {
+    return std::clamp(UsableCores() / 2, 2, 4);
+}
+
 } // namespace
 
-Resources::Resources(Renderer& renderer) : renderer_(renderer) {}
+// The decoder may hold what a scene needs ahead of its build: as much as the pictures held.
+Resources::Resources(Renderer& renderer)
+    : renderer_(renderer), decoder_(DecodeWorkers(), kDefaultBudgetBytes) {}
 
 Resources::~Resources() = default;
 
@@ -126,44 +137,104 @@ PictureKeepRule Resources::KeepRule() const {
     return rule;
 }
 
-void Resources::PreloadAll() {
-    Resources& r = Current();
-    if (r.preloaded_) {
-        return;
-    }
-    r.preloaded_ = true;
-    std::vector<std::string> paths;
-    std::error_code ec;
-    const auto root = GameData::Asset("");
-    for (const auto& e : std::filesystem::recursive_directory_iterator(root, ec)) {
-        if (e.is_regular_file() && e.path().extension() == ".png") {
-            auto rel = e.path().lexically_relative(root);
-            paths.push_back(rel.replace_extension().generic_string());
+void Resources::Preload(const std::vector<std::string>& paths, bool first) {
+    const PictureKeepRule rule = KeepRule();
+    // Queued ahead one by one: the last queued is decoded first, so go backwards.
+    auto queue = [&](const std::string& path) {
+        if (!sprites_.contains(path)) {
+            decoder_.Queue(path, GameData::Asset(path + ".png"), rule, first);
         }
+    };
+    if (first) {
+        std::for_each(paths.rbegin(), paths.rend(), queue);
+    } else {
+        std::for_each(paths.begin(), paths.end(), queue);
     }
-    std::sort(paths.begin(), paths.end());
-    r.Preload(paths);
 }
 
-void Resources::Preload(const std::vector<std::string>& paths) {
-    const PictureKeepRule rule = KeepRule();
-    for (const std::string& path : paths) {
+void Resources::LoadManifest(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        return;
+    }
+    try {
+        const auto j = nlohmann::json::parse(in);
+        if (!j.is_object()) {
+            throw std::runtime_error("not an object of scenes");
+        }
+        Manifest read;
+        for (const auto& [scene, pictures] : j.items()) {
+            if (!pictures.is_array()) {
+                throw std::runtime_error("the pictures of '" + scene + "' are not a list");
+            }
+            for (const auto& p : pictures) {
+                read[scene].insert(p.get<std::string>());
+            }
+        }
+        for (auto& [scene, pictures] : read) {
+            manifest_[scene].merge(pictures);
+        }
+    } catch (const std::exception& e) {
+        Log::Error("bad scene picture list {}: {}", file.string(), e.what());
+    }
+}
+
+bool Resources::SaveManifest(const std::filesystem::path& file) const {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    for (const auto& [scene, pictures] : manifest_) {
+        j[scene] = std::vector<std::string>(pictures.begin(), pictures.end());
+    }
+    std::ofstream out(file);
+    out << j.dump(1) << "\n";
+    if (!out) {
+        Log::Error("cannot write the scene picture list {}", file.string());
+        return false;
+    }
+    return true;
+}
+
+void Resources::PrepareScene(const std::string& scene) {
+    auto it = manifest_.find(scene);
+    if (it == manifest_.end()) {
+        return;
+    }
+    Preload(std::vector<std::string>(it->second.begin(), it->second.end()), true);
+}
+
+void Resources::WaitForScene(const std::string& scene) {
+    scene_ = scene;
+    auto it = manifest_.find(scene);
+    if (it == manifest_.end()) {
+        return;
+    }
+    std::vector<std::string> wanted;
+    for (const std::string& path : it->second) {
         if (!sprites_.contains(path)) {
-            decoder_.Queue(path, GameData::Asset(path + ".png"), rule);
+            wanted.push_back(path);
         }
     }
+    Preload(wanted, true);
+    decoder_.WaitFor(wanted);
 }
 
 SpriteRef Resources::Load(const std::string& path) {
+    if (!scene_.empty()) {
+        manifest_[scene_].insert(path);
+    }
     if (auto it = sprites_.find(path); it != sprites_.end()) {
         it->second.lastAsked = ++asks_;
         return it->second.sprite;
     }
     const auto file = GameData::Asset(path + ".png");
     bool queued = false;
-    auto picture = decoder_.Take(path, &queued);
+    bool decodedHere = false;
+    auto picture = decoder_.Take(path, &queued, &decodedHere);
     if (!picture && !queued) {
         picture = DecodePicture(file, KeepRule());
+        decodedHere = true;
+    }
+    if (decodedHere) {
+        ++decodedOnCaller_;
     }
     if (!picture) {
         if (reportedMissing_.insert(path).second) {
@@ -230,7 +301,10 @@ void Resources::Hold(const std::string& key, SpriteRef sprite) {
 }
 
 void Resources::Trim() {
-    if (heldBytes_ <= budget_) {
+    // What the renderer's caches hold comes out of the same budget.
+    const size_t drawCaches = renderer_.drawCacheBytes();
+    const size_t budget = budget_ > drawCaches ? budget_ - drawCaches : 0;
+    if (heldBytes_ <= budget) {
         return;
     }
     // Unused: the cache holds the only reference to the sprite and to its textures (a
@@ -249,7 +323,7 @@ void Resources::Trim() {
     size_t freed = 0;
     size_t count = 0;
     for (auto it : unused) {
-        if (heldBytes_ <= budget_) {
+        if (heldBytes_ <= budget) {
             break;
         }
         heldBytes_ -= it->second.bytes;

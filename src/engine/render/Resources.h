@@ -12,11 +12,17 @@
 // The assets directory is the game data folder's assets/ (engine/GameData.h).
 //
 // Pictures are held once, at the size they are drawn (see PictureDecoder): a big 2x
-// picture on an output that shows it at 1x keeps only its half-size copy. `PreloadAll`
-// queues every picture for the decoding workers, so a scene's pictures are decoded before
-// it is built. The pictures held are budgeted: when a scene switch leaves more than
-// `budgetBytes()` held, pictures nothing else holds any more (no live node, no persistent
-// one) are let go, least recently asked for first; a later LoadSprite decodes them again.
+// picture on an output that shows it at 1x keeps only its half-size copy.
+//
+// Each scene has a list of the pictures it draws (its manifest): the shipped one
+// (content/scene_pictures.json, read with `LoadManifest`), to which every picture the
+// scene's nodes ask for while it is up is added. When a scene is asked for,
+// `PrepareScene` queues its pictures for the decoding workers; right before it is built,
+// `WaitForScene` waits (the main thread decodes nothing) until they are ready, so
+// building it only makes textures. The pictures held are budgeted: when a scene switch
+// leaves more than `budgetBytes()` held, pictures nothing else holds any more (no live
+// node, no persistent one) are let go, least recently asked for first; a later
+// LoadSprite decodes them again.
 
 #include "engine/render/PictureDecoder.h"
 #include "engine/render/Sprite.h"
@@ -59,15 +65,34 @@ public:
     SpriteRef EmojiSprite(const std::string& utf8, float logicalSize);
     size_t cached() const { return sprites_.size(); }
 
-    /// Queues every picture under the assets directory for the decoding workers (once).
-    static void PreloadAll();
-    /// Queues the pictures at `paths` (as LoadSprite names them) for the workers.
-    void Preload(const std::vector<std::string>& paths);
+    /// Queues the pictures at `paths` (as LoadSprite names them) for the workers, ahead
+    /// of what is queued already when `first`.
+    void Preload(const std::vector<std::string>& paths, bool first = false);
     PictureDecoder& decoder() { return decoder_; }
+
+    // --- what each scene draws -------------------------------------------------------
+    using Manifest = std::map<std::string, std::set<std::string>>; ///< scene -> pictures
+    /// Reads a manifest file ({"scene": ["ui/coin", ...], ...}) and adds it to what is
+    /// known. A missing file is no error; a broken one logs one line and adds nothing.
+    void LoadManifest(const std::filesystem::path& file);
+    /// Writes what is known (the file read, and what every scene asked for this run).
+    bool SaveManifest(const std::filesystem::path& file) const;
+    const Manifest& manifest() const { return manifest_; }
+    /// Pictures LoadSprite had to decode itself, on the calling thread (none was decoded
+    /// ahead): what a scene's manifest missed.
+    size_t decodedOnCaller() const { return decodedOnCaller_; }
+    /// Queues the scene's pictures that are not held for the workers, ahead of others.
+    void PrepareScene(const std::string& scene);
+    /// Queues what PrepareScene would and waits until the workers have decoded it; from
+    /// then on, pictures asked for are recorded as the scene's.
+    void WaitForScene(const std::string& scene);
 
     /// Bytes of pictures held (their textures, and CPU copies where those are separate).
     size_t heldBytes() const { return heldBytes_; }
-    static constexpr size_t kDefaultBudgetBytes = size_t{64} << 20;
+    /// The one budget of every picture cache together: the pictures held plus what the
+    /// renderer's own caches hold (pre-scaled, tinted, turned copies; at most 40 MiB of
+    /// it). Trim lets pictures go while the two together exceed it.
+    static constexpr size_t kDefaultBudgetBytes = size_t{72} << 20;
     size_t budgetBytes() const { return budget_; }
     void SetBudgetBytes(size_t bytes) { budget_ = bytes; }
     /// Lets go of unused pictures while more than the budget is held (see above). The
@@ -91,7 +116,9 @@ private:
     size_t heldBytes_ = 0;
     size_t budget_ = kDefaultBudgetBytes;
     uint64_t asks_ = 0;
-    bool preloaded_ = false;
+    Manifest manifest_;
+    std::string scene_; // the scene being built or shown: whose pictures are recorded
+    size_t decodedOnCaller_ = 0;
     PictureDecoder decoder_;
     std::set<std::string> reportedMissing_;
     SpriteRef missing_;

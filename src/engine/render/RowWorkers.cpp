@@ -1,6 +1,7 @@
 #include "engine/render/RowWorkers.h"
 
 #include <algorithm>
+#include <sched.h>
 
 namespace gild {
 namespace {
@@ -17,6 +18,15 @@ void TakeBands(const RowWorkers::Job& job, std::atomic<int>& next, int rows, int
 }
 
 } // namespace
+
+int UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) {
+        return std::max(1, CPU_COUNT(&set));
+    }
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
 RowWorkers::RowWorkers(int threads) {
     for (int i = 0; i < threads; ++i) {

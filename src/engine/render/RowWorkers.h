@@ -14,6 +14,11 @@
 
 namespace gild {
 
+/// The cores this process may run on (its affinity mask; `taskset -c 0-2` gives 3), at
+/// least 1. Threads that share work out are sized from this, not from the machine's
+/// count of cores.
+int UsableCores();
+
 class RowWorkers {
 public:
     /// Rows [begin, end) of the job.

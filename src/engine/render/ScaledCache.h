@@ -20,7 +20,7 @@ namespace gild {
 
 class ScaledCache {
 public:
-    static constexpr size_t kBudgetBytes = size_t{20} << 20;
+    static constexpr size_t kBudgetBytes = size_t{12} << 20;
 
     explicit ScaledCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 

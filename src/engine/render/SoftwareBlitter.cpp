@@ -43,11 +43,10 @@ int64_t Fixed(double v, double one) {
     return static_cast<int64_t>(std::llround(v * one));
 }
 
-// Threads that help draw big turned pictures: a few, leaving cores for the rest of the
-// game and for the machine.
+// Threads that help draw big turned pictures: a few, leaving the cores this process may
+// use for the picture decoders, the sound thread and the machine.
 int HelperThreads() {
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores / 2 - 1, 0, 5);
+    return std::clamp(UsableCores() / 2 - 1, 0, 5);
 }
 
 } // namespace

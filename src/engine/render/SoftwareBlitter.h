@@ -46,6 +46,9 @@ class SoftwareBlitter {
 public:
     explicit SoftwareBlitter(SDL_Renderer* renderer);
 
+    /// Bytes its caches hold now (pre-scaled, baked and prepared turned pictures).
+    size_t cachedBytes() const { return scaled_.bytes() + baked_.bytes() + preparedBytes_; }
+
     /// `src` of `texture` copied to `dst` of the same size, tinted.
     bool Copy(const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst, Tint8 tint);
     /// `dst` filled with `argb` (blended when it is translucent).

@@ -13,10 +13,35 @@ namespace {
 
 constexpr float kDefaultPixelsPerUnit = Renderer::kCanvasHeight / 10.0f;
 
+std::vector<WorldDrawable*>& Drawables() {
+    static std::vector<WorldDrawable*> all;
+    return all;
+}
+
+// While the world pass draws, the main camera it found when it began (nothing a drawable
+// draws adds or removes a camera), so a sprite's draw does not look through the scene.
+struct PassCamera {
+    bool drawing = false;
+    Camera* camera = nullptr;
+};
+PassCamera gPass;
+
 } // namespace
 
+WorldDrawable::WorldDrawable() {
+    Drawables().push_back(this);
+}
+
+WorldDrawable::~WorldDrawable() {
+    std::erase(Drawables(), this);
+}
+
+const std::vector<WorldDrawable*>& WorldDrawable::All() {
+    return Drawables();
+}
+
 Camera* Camera::Main() {
-    return FindObject<Camera>();
+    return gPass.drawing ? gPass.camera : FindObject<Camera>();
 }
 
 float Camera::PixelsPerUnit() const {
@@ -129,23 +154,22 @@ WorldPass::~WorldPass() {
 }
 
 void WorldPass::Draw(Renderer& r) {
-    std::vector<WorldDrawable*> list;
-    for (const auto& n : engine_.nodes()) {
-        if (!n->activeInHierarchy()) {
-            continue;
-        }
-        for (const auto& b : n->behaviours()) {
-            if (auto* d = dynamic_cast<WorldDrawable*>(b.get()); d && d->isActiveAndEnabled()) {
-                list.push_back(d);
-            }
+    list_.clear();
+    for (WorldDrawable* d : WorldDrawable::All()) {
+        if (d->isActiveAndEnabled()) {
+            list_.push_back(d);
         }
     }
-    std::stable_sort(list.begin(), list.end(), [](const WorldDrawable* a, const WorldDrawable* b) {
-        return a->sortingOrder < b->sortingOrder;
+    // By sorting order, then in node creation order.
+    std::sort(list_.begin(), list_.end(), [](const WorldDrawable* a, const WorldDrawable* b) {
+        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
+                                                  : a->order() < b->order();
     });
-    for (WorldDrawable* d : list) {
+    gPass = {true, FindObject<Camera>()};
+    for (WorldDrawable* d : list_) {
         d->Draw(r);
     }
+    gPass = {};
 }
 
 } // namespace gild

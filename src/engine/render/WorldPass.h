@@ -3,9 +3,12 @@
 
 #include "engine/render/Renderer.h"
 
+#include <vector>
+
 namespace gild {
 
 class Engine;
+class WorldDrawable;
 
 class WorldPass : public RenderPass {
 public:
@@ -16,6 +19,7 @@ public:
 private:
     Engine& engine_;
     Renderer& renderer_;
+    std::vector<WorldDrawable*> list_; // this frame's, kept to reuse its memory
 };
 
 } // namespace gild

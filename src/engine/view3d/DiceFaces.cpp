@@ -7,7 +7,10 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <mutex>
 #include <string>
+#include <utility>
 
 namespace gild {
 namespace {
@@ -67,19 +70,17 @@ Color Shade(const DiceFacesDef& def, const std::vector<Pip>& pips, float radius,
     return c;
 }
 
-SDL_Surface* DrawFace(const DiceFacesDef& def, int value) {
+// The face's pixels, 0xAARRGGBB row by row; pure arithmetic, so any thread may draw it.
+std::vector<uint32_t> DrawFace(const DiceFacesDef& def, int value) {
     const int n = def.pixels;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) {
-        return nullptr;
-    }
+    std::vector<uint32_t> pixels(static_cast<size_t>(n) * static_cast<size_t>(n));
     const std::vector<Pip> pips = PipsOf(value);
     const float radius = value == 1 ? 0.15f : 0.092f;
     const Color pipColor = value == 1 ? def.onePip : def.pip;
     constexpr int kSamples = 4; // per pixel each way: smooth pip edges
     const float inv = 1.0f / static_cast<float>(n * kSamples);
     for (int y = 0; y < n; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        uint32_t* row = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(n);
         for (int x = 0; x < n; ++x) {
             float r = 0, g = 0, b = 0;
             for (int sy = 0; sy < kSamples; ++sy) {
@@ -98,7 +99,38 @@ SDL_Surface* DrawFace(const DiceFacesDef& def, int value) {
                      uint32_t{avg.B8()};
         }
     }
-    return s;
+    return pixels;
+}
+
+bool SameLook(const DiceFacesDef& a, const DiceFacesDef& b) {
+    return a.pixels == b.pixels && a.face == b.face && a.edge == b.edge && a.pip == b.pip &&
+           a.onePip == b.onePip;
+}
+
+using FacePixels = std::array<std::vector<uint32_t>, 6>;
+
+// The faces of a look, drawn once a run: the six at once on worker threads the first
+// time (a face is a few milliseconds of arithmetic), kept for every later table.
+const FacePixels& FacesOf(const DiceFacesDef& def) {
+    static std::mutex mutex;
+    static std::vector<std::pair<DiceFacesDef, FacePixels>> drawn;
+    std::lock_guard lock(mutex);
+    for (const auto& [look, faces] : drawn) {
+        if (SameLook(look, def)) {
+            return faces;
+        }
+    }
+    std::array<std::future<std::vector<uint32_t>>, 6> jobs;
+    for (int value = 1; value <= 6; ++value) {
+        jobs[static_cast<size_t>(value - 1)] =
+            std::async(std::launch::async, [def, value] { return DrawFace(def, value); });
+    }
+    FacePixels faces;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        faces[i] = jobs[i].get();
+    }
+    drawn.emplace_back(def, std::move(faces));
+    return drawn.back().second;
 }
 
 } // namespace
@@ -113,15 +145,14 @@ std::array<SpriteRef, 6> MakeDiceFaces(const DiceFacesDef& given) {
     if (!GILD_ASSERT(def.pixels >= 16 && def.pixels <= 1024, "dice faces are 16 to 1024 pixels")) {
         def.pixels = std::clamp(def.pixels, 16, 1024);
     }
+    const FacePixels& pixels = FacesOf(def);
     for (int value = 1; value <= 6; ++value) {
-        SDL_Surface* s = DrawFace(def, value);
-        if (!s) {
-            Log::Error("cannot draw die face {}: {}", value, SDL_GetError());
-            continue;
+        const auto i = static_cast<size_t>(value - 1);
+        faces[i] = renderer->resources().FromPixels("dice/face" + std::to_string(value),
+                                                    pixels[i].data(), def.pixels, def.pixels, 2.0f);
+        if (!faces[i]) {
+            Log::Error("cannot make die face {}: {}", value, SDL_GetError());
         }
-        faces[static_cast<size_t>(value - 1)] =
-            renderer->resources().FromSurface("dice/face" + std::to_string(value), s, 2.0f);
-        SDL_FreeSurface(s);
     }
     return faces;
 }

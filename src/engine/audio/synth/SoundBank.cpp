@@ -46,7 +46,17 @@ struct Bank {
     bool open = false;
     std::map<std::string, Entry, std::less<>> entries;
     std::map<std::string, AudioClipPtr, std::less<>> missing;
-    std::jthread worker; // declared last: it stops and joins first when the bank goes
+    // The worker's stop: set when the bank closes. The worker is not waited for: it
+    // finishes the sound it is on (a long music loop takes a while) on its own, holding
+    // only its copies of the jobs, and makes no more.
+    std::shared_ptr<std::atomic<bool>> stop;
+    ~Bank() {
+        if (stop) {
+            stop->store(true);
+        }
+    }
+    Bank() = default;
+    Bank(Bank&&) = delete;
 };
 
 Bank& TheBank() {
@@ -92,9 +102,20 @@ SoundBankPaths SoundBank::DefaultPaths() {
     return {GameData::Asset("sounds/synth"), GameData::Asset("speech")};
 }
 
+// Stops the worker and forgets every sound.
+static void Reset(Bank& bank) {
+    if (bank.stop) {
+        bank.stop->store(true);
+        bank.stop.reset();
+    }
+    bank.open = false;
+    bank.entries.clear();
+    bank.missing.clear();
+}
+
 void SoundBank::Open(const SoundBankPaths& paths) {
     Bank& bank = TheBank();
-    bank = Bank{};
+    Reset(bank);
     bank.open = true;
     for (const auto& file : FilesWithExtension(paths.definitions, ".json", true)) {
         synth::SoundFile read = synth::ReadSoundFile(file);
@@ -121,13 +142,13 @@ void SoundBank::Open(const SoundBankPaths& paths) {
 }
 
 void SoundBank::Close() {
-    TheBank() = Bank{};
+    Reset(TheBank());
 }
 
 void SoundBank::PrepareAll() {
     EnsureOpen();
     Bank& bank = TheBank();
-    if (bank.worker.joinable()) {
+    if (bank.stop) {
         return;
     }
     std::vector<std::shared_ptr<Job>> jobs;
@@ -142,17 +163,18 @@ void SoundBank::PrepareAll() {
         e.job = job;
         jobs.push_back(std::move(job));
     }
-    bank.worker = std::jthread([jobs = std::move(jobs)](std::stop_token stop) {
+    bank.stop = std::make_shared<std::atomic<bool>>(false);
+    std::thread([jobs = std::move(jobs), stop = bank.stop] {
         for (const auto& job : jobs) {
             // Once stopped, the rest are left to be made on first use.
-            if (stop.stop_requested()) {
+            if (stop->load()) {
                 return;
             }
             if (!job->claimed.exchange(true)) {
                 job->done.set_value(Make(job->name, job->def, job->wav));
             }
         }
-    });
+    }).detach();
 }
 
 AudioClipPtr SoundBank::Get(std::string_view name) {

@@ -1,5 +1,6 @@
 #include "engine/audio/synth/SoundFile.h"
 
+#include "engine/ContentFile.h"
 #include "engine/audio/synth/Notes.h"
 
 #include <fstream>
@@ -276,11 +277,13 @@ SoundDef ReadSound(const json& j, const std::string& where) {
 
 SoundFile ParseSoundText(std::string_view text, std::string_view origin) {
     SoundFile file;
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        file.errors.push_back(std::string(origin) + ": not a JSON object of sounds");
+    std::string why;
+    const auto parsed = ContentFile::ParseObject(text, origin, why);
+    if (!parsed) {
+        file.errors.push_back(why + " (not a JSON object of sounds)");
         return file;
     }
+    const json& doc = *parsed;
     for (const auto& [name, def] : doc.items()) {
         try {
             file.sounds.push_back({name, ReadSound(def, std::string(origin) + " sound " + name)});
@@ -294,15 +297,14 @@ SoundFile ParseSoundText(std::string_view text, std::string_view origin) {
 }
 
 SoundFile ReadSoundFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string why;
+    const auto text = ContentFile::ReadText(path, why);
+    if (!text) {
         SoundFile file;
-        file.errors.push_back(path.string() + ": cannot be read");
+        file.errors.push_back(why);
         return file;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseSoundText(text.str(), path.string());
+    return ParseSoundText(*text, path.string());
 }
 
 } // namespace gild::synth
