@@ -78,7 +78,7 @@ int RunMainLoop(GameRuntime& runtime, const LoopDef& def, ScriptRunner* script, 
             stats->Record(scene, engine.activeScene().name, t, FrameStats::ResidentBytes());
         }
         if (engine.quitRequested() || gSignalled.load() ||
-            (def.quitAfter && engine.clock().now >= *def.quitAfter)) {
+            (def.quitAfter && engine.clock().realNow >= *def.quitAfter)) {
             if (gSignalled.load()) {
                 Log::Info("quit on signal");
             }

@@ -11,9 +11,10 @@ class ScriptRunner;
 class FrameStats;
 
 struct LoopDef {
-    std::optional<double> fixedDt;   // every frame advances this much real time
-    bool fast = false;               // no pacing
-    std::optional<double> quitAfter; // game-clock seconds
+    std::optional<double> fixedDt; // every frame advances this much real time
+    bool fast = false;             // no pacing
+    std::optional<double>
+        quitAfter; // seconds of running time, unscaled (a paused game still quits)
 };
 
 /// The moment main() began (call it first thing in main to fix it).

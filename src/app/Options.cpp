@@ -38,7 +38,9 @@ std::variant<Options, ParseExit> ParseOptions(int argc, const char* const* argv)
     app.add_option("--fixed-dt", o.fixedDt, "Every frame advances this many seconds")
         ->check(Seconds(kMinFixedDt, kMaxFixedDt));
     app.add_flag("--fast", o.fast, "No frame pacing");
-    app.add_option("--quit-after", o.quitAfter, "Quit after this many seconds of game time")
+    app.add_option(
+           "--quit-after", o.quitAfter,
+           "Quit after this many seconds of running time (unscaled: a paused game still quits)")
         ->check(Seconds(0, kMaxQuitAfter));
     app.add_option("--log-file", o.logFile, "Write the log here instead of the data directory");
     app.add_flag("--stats", o.stats, "Print frame time percentiles per scene at exit");

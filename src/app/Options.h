@@ -28,7 +28,7 @@ struct Options {
     bool headless = false;             // no window and no audio device
     std::optional<double> fixedDt;     // every frame advances exactly this much real time
     bool fast = false;                 // no frame pacing
-    std::optional<double> quitAfter;   // game-clock seconds
+    std::optional<double> quitAfter;   // unscaled running seconds
     std::string logFile;               // empty: gildmere.log in the data directory
     bool stats = false;                // frame time percentiles per scene at exit
     std::string script;                // a script of player actions and checks

@@ -12,6 +12,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/FocusRing.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -95,6 +96,13 @@ std::string DragCheck(const Args& a) {
                ? std::string{}
                : "drag needs DX DY numbers, not '" + a[1] + " " + a[2] + "'";
 }
+std::string DrawEveryCheck(const Args& a) {
+    int n = 0;
+    const auto [end, ec] = std::from_chars(a[0].data(), a[0].data() + a[0].size(), n);
+    return ec == std::errc{} && end == a[0].data() + a[0].size() && n >= 1 && n <= 1000
+               ? std::string{}
+               : "draw-every needs a whole number of frames from 1 to 1000, not '" + a[0] + "'";
+}
 std::string TruthCheck(const Args& a) {
     return a[1] == "true" || a[1] == "false"
                ? std::string{}
@@ -170,7 +178,14 @@ void AddPlayCommands(ScriptRunner& runner, Engine& engine, Presentation& present
         }
         ui.LayoutAll();
         const Vec2 p = CanvasCentreOf(n);
+        // What a press there would go to: a control, or a bare picture over it (a pop-up's
+        // backdrop), which stops the press as well.
         Node* target = ui.PointerTargetAt(p);
+        if (!target) {
+            if (Graphic* hit = ui.Raycast(p)) {
+                target = &hit->node();
+            }
+        }
         if (target && target != n) {
             bool inside = false;
             for (Node* t = target; t; t = t->parent()) {
@@ -183,7 +198,27 @@ void AddPlayCommands(ScriptRunner& runner, Engine& engine, Presentation& present
         input.QueuePointer(p, Input::PointerAction::Move);
         input.QueuePointer(p, Input::PointerAction::Down);
         input.QueuePointer(p, Input::PointerAction::Up);
-        return Frames(3);
+        Step step = Frames(3);
+        // The press is checked once it happened: a pop-up that opened in between, or a
+        // modal blocker, takes it and the control never hears it.
+        step.then = [&ui, path = n->Path(), name = a[0], before = ui.record().clicks] {
+            const UiSystem::PointerRecord& r = ui.record();
+            const auto within = [&path](const std::string& at) {
+                return at == path || at.rfind(path + "/", 0) == 0;
+            };
+            if (r.clicks > before && within(r.clickedPath)) {
+                return std::string{};
+            }
+            std::string took = "nothing";
+            for (const std::string* at : {&r.pressedPath, &r.releasedPath}) {
+                if (!at->empty() && !within(*at)) {
+                    took = *at;
+                    break;
+                }
+            }
+            return "click " + name + ": the press did not reach it (taken by " + took + ")";
+        };
+        return step;
     });
     runner.Add(
         "tap", 2, 2,
@@ -346,6 +381,13 @@ void AddPlayCommands(ScriptRunner& runner, Engine& engine, Presentation& present
         }
         return Frames(0);
     });
+    runner.Add(
+        "draw-every", 1, 1,
+        [&presentation](const Args& a) {
+            presentation.renderer().SetDrawEvery(std::stoi(a[0]));
+            return Step{};
+        },
+        DrawEveryCheck);
     runner.Add("shot", 1, 1, [&presentation](const Args& a) {
         presentation.renderer().RequestScreenshot(a[0]);
         return Frames(1);

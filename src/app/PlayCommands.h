@@ -1,9 +1,10 @@
 #pragma once
 // The script commands that play the game through its screen: click, tap, drag, key,
-// type, pad, expect-text, expect-active, expect-focus and shot.
+// type, pad, expect-text, expect-active, expect-focus, shot and draw-every.
 //
 //   click PATH             press and release at the centre of the node at PATH
-//                          ("Canvas/Menu/CasinoButton"); fails when it is hidden
+//                          ("Canvas/Menu/CasinoButton"); fails when it is hidden, covered,
+//                          or when the press did not reach it (a pop-up took it)
 //   tap X Y                press and release at canvas point (X, Y): pixels from the
 //                          top-left of the 1280x720 canvas
 //   drag PATH [DX DY]      press at the node's centre, move by (DX, DY) canvas pixels
@@ -17,6 +18,9 @@
 //                          up, down, left, right (the D-pad), lb, rb
 //   expect-focus PATH|none the focus ring marks the node at PATH (or nothing)
 //   shot FILE.png          write the next frame, as the player sees it
+//   draw-every N           headless: draw only one frame in N from here on (and every frame
+//                          a shot asks for), for long runs audited from the log; 1 again
+//                          draws every frame
 
 #include "app/Script.h"
 #include "engine/Math.h"

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace gild {
 namespace {
@@ -428,6 +429,15 @@ ScriptRunner::Status ScriptRunner::BeforeFrame() {
         return Status::Running;
     }
     waitUntil_ = -1;
+    if (pendingCheck_) {
+        const std::string error = std::exchange(pendingCheck_, nullptr)();
+        if (!error.empty()) {
+            failed_ = true;
+            failure_ = fileName_ + ":" + std::to_string(pendingLine_) + ": " + error;
+            Log::Error("script check failed: {}", failure_);
+            return Status::Failed;
+        }
+    }
     while (next_ < script_.size()) {
         const ScriptCommand& cmd = script_[next_++];
         Step s = commands_.at(cmd.verb).handler(cmd.args);
@@ -440,6 +450,10 @@ ScriptRunner::Status ScriptRunner::BeforeFrame() {
         if (s.kind == Step::Quit) {
             finished_ = true;
             return Status::Finished;
+        }
+        if (s.then) {
+            pendingCheck_ = std::move(s.then);
+            pendingLine_ = cmd.line;
         }
         if (s.frames > 0) {
             framesLeft_ = s.frames - 1;

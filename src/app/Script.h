@@ -56,6 +56,9 @@ public:
         std::string message; // for Failed: what was wanted and what was found
         int frames = 0;      // frames to run before the next command
         double seconds = 0;  // real seconds to run before the next command
+        // Checked once those frames have run: an error fails the script at this command's
+        // line (a click whose press went elsewhere), an empty text goes on.
+        std::function<std::string()> then;
     };
     using Handler = std::function<Step(const std::vector<std::string>& args)>;
     /// Checks a command's arguments when the script is read: the error ("wait needs ..."),
@@ -98,6 +101,8 @@ private:
     std::vector<ScriptCommand> script_;
     size_t next_ = 0;
     int framesLeft_ = 0;
+    std::function<std::string()> pendingCheck_;
+    int pendingLine_ = 0;
     double waitUntil_ = -1;
     bool finished_ = false;
     bool failed_ = false;

@@ -9,12 +9,14 @@
 #include "app/SceneTable.h"
 #include "app/Script.h"
 #include "economy/ServiceSettings.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Resources.h"
 #include "platform/SqliteNotifications.h"
 #include "platform/SqlitePrefStore.h"
+#include "shell/DateText.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -93,6 +95,11 @@ int main(int argc, char** argv) {
         return code;
     }
     Engine& engine = runtime->engine();
+    // A deterministic run keeps its dates on its own time too: reminders, cooldowns and
+    // away time then come out the same on a fast build and a slow one.
+    if (o.fixedDt) {
+        GameClock::FollowRunningTime([&engine] { return engine.clock().realNow; });
+    }
 
     // The services' settings are checked before the first scene: a wrong value stops the
     // game with the file, the key and the reason.

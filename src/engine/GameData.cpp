@@ -7,10 +7,6 @@
 #include <mutex>
 #include <optional>
 
-#ifndef GILD_BUILD_DATA_DIR
-#define GILD_BUILD_DATA_DIR ""
-#endif
-
 namespace gild {
 namespace {
 
@@ -85,7 +81,7 @@ GameDataSearch ThisProcess(const fs::path& given) {
         s.environment = env;
     }
     s.executable = GameData::ExecutablePath();
-    s.buildTree = GILD_BUILD_DATA_DIR;
+    s.buildTree = GameData::BuildTreeOf(s.executable);
     return s;
 }
 
@@ -157,7 +153,7 @@ fs::path GameData::Root() {
         const GameDataFound found = Find(ThisProcess({}));
         if (!found.error.empty()) {
             Log::Error("{}", found.error);
-            s.root = fs::path(GILD_BUILD_DATA_DIR);
+            s.root = ThisProcess({}).buildTree;
         } else {
             s.root = found.root;
         }
@@ -192,6 +188,19 @@ std::vector<std::string> GameData::Missing(const fs::path& root) {
         }
     }
     return missing;
+}
+
+fs::path GameData::BuildTreeOf(const fs::path& executable) {
+    std::error_code ec;
+    for (fs::path dir = executable.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (fs::is_regular_file(dir / kBuildTreeMarker, ec)) {
+            return dir;
+        }
+        if (dir == dir.parent_path()) {
+            break;
+        }
+    }
+    return {};
 }
 
 fs::path GameData::ExecutablePath() {

@@ -18,7 +18,8 @@
 //      running executable (/usr/bin/gildmere reads /usr/share/gildmere), so an installed
 //      game can be moved to any prefix;
 //   4. the build tree the executable was built in, only while the executable runs from
-//      inside that build tree (developers, tests and benchmarks).
+//      inside that build tree (developers, tests and benchmarks). The build marks its top
+//      folder with kBuildTreeMarker; no build or source path is compiled into a binary.
 // A candidate that applies but lacks any of RequiredEntries() is an error naming what is
 // missing; the search never falls through to a later candidate then, so a broken install
 // is never hidden by a build tree that happens to be on the same machine.
@@ -51,6 +52,12 @@ struct GameDataFound {
 
 class GameData {
 public:
+    /// The file the build writes at the top of its tree.
+    static constexpr const char* kBuildTreeMarker = "gildmere-build-tree.txt";
+    /// The build tree holding `executable`: the nearest folder above it with the marker;
+    /// empty when it runs from anywhere else.
+    static std::filesystem::path BuildTreeOf(const std::filesystem::path& executable);
+
     /// The search above, on the given inputs only (reads the file system, nothing else).
     static GameDataFound Find(const GameDataSearch& search);
 

@@ -1,6 +1,8 @@
 #include "shell/DateText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <ctime>
 #include <fmt/format.h>
 
@@ -12,6 +14,9 @@ using std::chrono::seconds;
 
 std::optional<LocalTime> pinned;
 seconds offset{0};
+// Set while dates follow the run's own time: the wall clock when it began, and the clock.
+std::optional<LocalTime> followStart;
+std::function<double()> running;
 
 LocalTime WallNow() {
     const std::time_t t = std::time(nullptr);
@@ -38,7 +43,18 @@ std::optional<int> Digits(std::string_view text, size_t pos, size_t width) {
 } // namespace
 
 LocalTime GameClock::Now() {
-    return pinned ? *pinned : WallNow() + offset;
+    if (pinned) {
+        return *pinned;
+    }
+    if (running) {
+        const double s = std::max(0.0, running());
+        return *followStart + seconds{static_cast<int64_t>(std::floor(s))} + offset;
+    }
+    return WallNow() + offset;
+}
+void GameClock::FollowRunningTime(std::function<double()> runningSeconds) {
+    followStart = WallNow();
+    running = std::move(runningSeconds);
 }
 void GameClock::Set(LocalTime moment) {
     pinned = moment;
@@ -57,6 +73,8 @@ void GameClock::SetOffset(seconds by) {
 void GameClock::Reset() {
     pinned.reset();
     offset = seconds{0};
+    followStart.reset();
+    running = nullptr;
 }
 
 LocalTime DateText::Earliest() {

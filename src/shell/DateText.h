@@ -10,9 +10,13 @@
 //
 // `GameClock::Now()` is the wall clock plus an offset. Tests set the clock outright
 // (`GameClock::Set`); scripts and players moving on in time use the offset
-// (`GameClock::SetOffset`, the script command `clock-offset`).
+// (`GameClock::SetOffset`, the script command `clock-offset`). A deterministic run
+// (`--fixed-dt`) starts the clock at the wall clock and moves it with the run's own time
+// (`GameClock::FollowRunningTime`), so a script's `wait 3` moves every date 3 s on however
+// fast or slow the build runs.
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +36,9 @@ public:
     static void Advance(std::chrono::seconds by);
     /// Runs on the wall clock shifted by `offset` (scripts, `clock-offset`).
     static void SetOffset(std::chrono::seconds offset);
+    /// From now on dates start at the wall clock and move with `runningSeconds` (the run's
+    /// unscaled time, in seconds since it started), plus the offset.
+    static void FollowRunningTime(std::function<double()> runningSeconds);
     /// Back to the plain wall clock.
     static void Reset();
 };

@@ -124,6 +124,13 @@ TEST_F(Executable, QuitAfterStatsAndStartSceneByName) {
     EXPECT_THAT(r.out, HasSubstr(" 50 ")) << "1 s of game time at 0.02 s a frame";
 }
 
+TEST_F(Executable, QuitAfterCountsRunningTimeSoAStoppedGameStillQuits) {
+    // A run that ends in a crash sets the game speed to 0 and waits for the player; the
+    // game clock stands still there, running time does not.
+    const GameRun r = RunGame(Headless({"--scene", "Game", "--quit-after", "12"}));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
 TEST_F(Executable, ListNodesPrintsTheStartScene) {
     const GameRun r = RunGame(Headless({"--list-nodes"}));
     EXPECT_EQ(r.exitCode, 0) << r.err;

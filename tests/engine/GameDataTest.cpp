@@ -108,6 +108,24 @@ TEST_F(GameDataTest, ABrokenCandidateIsAnErrorNamingWhatIsMissing) {
     EXPECT_TRUE(GameData::Missing(build).empty());
 }
 
+TEST_F(GameDataTest, TheBuildTreeIsTheNearestMarkedFolderAboveTheExecutable) {
+    const fs::path build = Folder("build");
+    std::ofstream(build / GameData::kBuildTreeMarker) << "marker";
+    fs::create_directories(build / "tests/engine");
+    const struct {
+        fs::path executable;
+        fs::path tree;
+    } rows[] = {
+        {build / "src/app/gildmere", build},
+        {build / "tests/engine/engine_tests", build},
+        {dir / "prefix/bin/gildmere", {}},
+        {{}, {}},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(GameData::BuildTreeOf(r.executable), r.tree) << r.executable;
+    }
+}
+
 TEST_F(GameDataTest, FilesAreNamedUnderTheFolderInUse) {
     GameData::Use(dir);
     EXPECT_EQ(GameData::Content("shell.json"), dir / "content" / "shell.json");

@@ -38,5 +38,18 @@ TEST(GameClock, PinnedAdvancedAndReset) {
     GameClock::Reset();
 }
 
+TEST(GameClock, FollowingARunMovesWithItsTimeNotTheWall) {
+    double running = 0;
+    GameClock::FollowRunningTime([&running] { return running; });
+    const auto start = GameClock::Now();
+    running = 3.7;
+    EXPECT_EQ(GameClock::Now() - start, seconds{3}) << "whole seconds of the run";
+    GameClock::SetOffset(hours{2});
+    running = 10;
+    EXPECT_EQ(GameClock::Now() - start, hours{2} + seconds{10}) << "an offset adds to it";
+    GameClock::Reset();
+    EXPECT_LT(GameClock::Now() - start, hours{1}) << "back on the wall clock";
+}
+
 } // namespace
 } // namespace gild

@@ -55,5 +55,22 @@ TEST_F(Screenshot, FixtureScreenMatchesTheCheckedInPicture) {
     GILD_EXPECT_GOLDEN(shot, std::filesystem::path(GILD_GOLDEN_DIR) / "fixture.png");
 }
 
+TEST_F(Screenshot, ThinnedDrawingStillDrawsEveryFrameAShotAsksFor) {
+    LoadScene(BuildFixture);
+    Renderer& r = presentation->renderer();
+    r.SetDrawEvery(5);
+    const uint64_t before = r.framesDrawn();
+    RunFrames(10);
+    EXPECT_EQ(r.framesDrawn() - before, 2u) << "one frame in five";
+    // Asked for off the beat, the next frame is drawn all the same, and whole.
+    RunFrames(2);
+    const auto shot = dataDir() / "thinned.png";
+    r.RequestScreenshot(shot.string());
+    RunFrames(1);
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    GILD_EXPECT_GOLDEN(shot, std::filesystem::path(GILD_GOLDEN_DIR) / "fixture.png");
+    r.SetDrawEvery(1);
+}
+
 } // namespace
 } // namespace gild::test

@@ -705,6 +705,11 @@ void Renderer::Render() {
     if (!renderer_) {
         return;
     }
+    if (!window_ && drawEvery_ > 1 && screenshots_.empty() && framesSeen_++ % drawEvery_ != 0) {
+        lastRenderSeconds_ = lastPresentSeconds_ = 0;
+        return;
+    }
+    ++framesDrawn_;
     const auto start = std::chrono::steady_clock::now();
     if (window_) {
         MatchFrameToWindow();

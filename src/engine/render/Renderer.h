@@ -140,6 +140,13 @@ public:
     void BeforeSceneBuild(const SceneDef& scene) override;
     /// Writes the next drawn frame, as the player sees it, to a PNG file.
     void RequestScreenshot(std::string path);
+    /// Headless only: draws one frame in `n` (1, the default, draws every frame), and always
+    /// the frame a screenshot was asked for. For long scripted runs whose subject is not the
+    /// picture (hundreds of auto spins audited from the log); a window draws every frame.
+    void SetDrawEvery(int n) { drawEvery_ = n < 1 ? 1 : n; }
+    int drawEvery() const { return drawEvery_; }
+    /// Frames drawn so far.
+    uint64_t framesDrawn() const { return framesDrawn_; }
     /// Screenshots written so far (and failed ones, with a log line each).
     int screenshotsWritten() const { return screenshotsWritten_; }
     /// Time the last Render took to draw the frame, in seconds, its present excluded.
@@ -176,6 +183,9 @@ private:
     std::vector<Pass> passes_;
     std::vector<std::array<float, 4>> clips_;
     std::vector<std::string> screenshots_;
+    int drawEvery_ = 1;
+    uint64_t framesSeen_ = 0;
+    uint64_t framesDrawn_ = 0;
     int screenshotsWritten_ = 0;
     double lastRenderSeconds_ = 0;
     double lastPresentSeconds_ = 0;

@@ -227,6 +227,15 @@ void UiSystem::OnNodeDestroyed(Node& node) {
     std::erase_if(drawOrder_, [&node](const Drawn& d) { return &d.graphic->node() == &node; });
 }
 
+std::string UiSystem::PathUnder(Node* target, Vec2 p) {
+    if (target) {
+        return target->Path();
+    }
+    // A picture with no control (a pop-up's backdrop) stops the pointer all the same.
+    Graphic* hit = Raycast(p);
+    return hit ? hit->node().Path() : std::string{};
+}
+
 void UiSystem::DispatchPointer() {
     LayoutAll();
     const Vec2 p = Input::PointerPosition();
@@ -254,6 +263,7 @@ void UiSystem::DispatchPointer() {
         pressPosition_ = p;
         e.pressPosition = p;
         pressed_ = under;
+        record_.pressedPath = PathUnder(under, p);
         // A press anywhere but the focused field ends its edit.
         if (InputField* f = InputField::focusedField(); f && (!under || under != &f->node())) {
             f->Unfocus();
@@ -269,6 +279,9 @@ void UiSystem::DispatchPointer() {
         e.target = pressed_;
         Deliver(pressed_, e, 1);
     }
+    if (Input::PointerUp()) {
+        record_.releasedPath = PathUnder(under, p);
+    }
     if (Input::PointerUp() && pressed_) {
         Node* target = pressed_;
         pressed_ = nullptr;
@@ -278,6 +291,8 @@ void UiSystem::DispatchPointer() {
         e.target = target;
         Deliver(target, e, 2);
         if (under == target) {
+            ++record_.clicks;
+            record_.clickedPath = target->Path();
             Deliver(target, e, 3);
         }
     }

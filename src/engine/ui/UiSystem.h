@@ -12,7 +12,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/PointerEvent.h"
 
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace gild {
@@ -39,6 +41,14 @@ public:
     /// The node a press at this point would go to (a control or a pointer handler).
     Node* PointerTargetAt(Vec2 canvasPoint);
 
+    /// What the pointer last pressed and clicked, for scripts that check their clicks land.
+    struct PointerRecord {
+        uint64_t clicks = 0;      ///< clicks delivered so far
+        std::string clickedPath;  ///< the node the last click went to
+        std::string pressedPath;  ///< what the last press went to ("" when nothing)
+        std::string releasedPath; ///< what was under the last release ("" when nothing)
+    };
+    const PointerRecord& record() const { return record_; }
     /// Presses a control as a click at its middle does (down, up, click): the keyboard's
     /// and the gamepad's way to press what the focus ring marks.
     void Press(Node* control);
@@ -55,6 +65,8 @@ private:
     void LayoutNode(Node* n, const class RectTransform* parent, const CanvasRect& parentRect,
                     Vec2 parentSize, Vec2 parentScale);
     void Deliver(Node* target, const PointerEvent& e, int phase);
+    // The path of the control (or else the bare picture) under a point, "" for none.
+    std::string PathUnder(Node* target, Vec2 p);
     std::vector<Node*> Canvases() const;
 
     Engine& engine_;
@@ -62,6 +74,7 @@ private:
     WorldPicker worldPicker_;
     Node* pressed_ = nullptr;
     Node* hovered_ = nullptr;
+    PointerRecord record_;
     Vec2 pressPosition_;
     Vec2 lastPosition_;
     // Built during layout: graphics in draw order with the clip they are seen through.
