@@ -8,6 +8,7 @@
 #include "economy/ServiceSettings.h"
 #include "engine/Log.h"
 
+#include <cstdio>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,7 +16,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
         gild::Log::Init({}, false);
-        return true;
+        // --help and --version print to stdout; libFuzzer reports on stderr.
+        return std::freopen("/dev/null", "w", stdout) != nullptr;
     }();
     (void)ready;
     std::vector<std::string> args{"gildmere"};

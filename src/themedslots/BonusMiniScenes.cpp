@@ -34,6 +34,7 @@ using namespace slotkit_ui;
 
 constexpr int kPurple = 1;
 
+// Faces are pictures under themedslots/ ("cards/ring", "zombie/ghost").
 struct CardTheme {
     const char* title;
     const char* partners[2];
@@ -44,21 +45,22 @@ struct CardTheme {
 
 const CardTheme& ThemeOf(int scene) {
     static const CardTheme bella{"Bella's Pairs",
-                                 {"👸", "🤴"},
-                                 "🦄",
-                                 {"🧟", "👻", "🦇", "🎃"},
+                                 {"cards/princess", "cards/prince"},
+                                 "cards/unicorn",
+                                 {"zombie/zombie", "zombie/ghost", "zombie/bat", "zombie/pumpkin"},
                                  "Turn the princess and the prince one after the other, or "
                                  "find the unicorn!"};
-    static const CardTheme alice{"Alice's Pairs",
-                                 {"👧", "🐇"},
-                                 "🫖",
-                                 {"🐛", "🐈", "🃏", "🍄"},
-                                 "Quick! Alice and the rabbit one after the other, or the teapot."};
+    static const CardTheme alice{
+        "Alice's Pairs",
+        {"cards/girl", "cards/rabbit"},
+        "cards/teapot",
+        {"cards/caterpillar", "cards/grincat", "cards/joker", "cards/mushroom"},
+        "Quick! Alice and the rabbit one after the other, or the teapot."};
     static const CardTheme wedding{
         "Bell & Antonie",
-        {"👰", "🤵"},
-        "💍",
-        {"🧟", "👻", "🕷️", "🦇"},
+        {"cards/bride", "cards/groom"},
+        "cards/ring",
+        {"zombie/zombie", "zombie/ghost", "zombie/spider", "zombie/bat"},
         "Find the bride and the groom one after the other, or the ring."};
     return scene == 15 ? alice : scene == 16 ? wedding : bella;
 }
@@ -75,7 +77,8 @@ Node* Card(Node* parent, const std::string& name, Vec2 at, int id, const char* f
     Image* front =
         ui::Image(c, "Face", Resources::LoadSprite("themedslots/card_face"), {0, 0}, {150, 200});
     front->raycastTarget = false;
-    ui::Image(&front->node(), "Picture", Resources::Emoji(face, 96), {0, 0}, {96, 96})
+    ui::Image(&front->node(), "Picture", Resources::LoadSprite(std::string("themedslots/") + face),
+              {0, 0}, {96, 96})
         ->raycastTarget = false;
     AnimationClip down("Down", 0.2f);
     down.Scale("").Key(0, {1, 1, 1}).Key(0.1f, {0.05f, 1, 1}).Key(0.2f, {1, 1, 1});
@@ -236,7 +239,9 @@ void BuildCardPairs(Engine& engine, int scene) {
         }
     }
     Node* bottom = ui::Group(canvas, "Bottom", {0, -318}, {1280, 70});
-    house::Icon(bottom, "Clock", "star", {-560, 0}, 44);
+    ui::Image(bottom, "Clock", Resources::LoadSprite("themedslots/cards/clock"), {-560, 0},
+              {48, 48})
+        ->raycastTarget = false;
     game->timertext = house::Label(bottom, "Timer", "30", {-490, 0}, {100, 44},
                                    house::TextRole::Header, house::gold_bright);
     house::Label(bottom, "Hint", theme.hint, {-20, 0}, {820, 40}, house::TextRole::Body,

@@ -144,7 +144,7 @@ void Machines(Node* main, LobbyManager& lobby, const SlotLobbyContent& content) 
         Image* glow = ui::Image(c, "Glow", house::UiArt("burst"), {0, 50}, {200, 200});
         glow->raycastTarget = false;
         glow->color = Color(1, 1, 1, 0.35f);
-        ui::Image(c, "Picture", Resources::Emoji(m.picture, 112), {0, 50}, {112, 112})
+        ui::Image(c, "Picture", Resources::LoadSprite(m.picture), {0, 50}, {112, 112})
             ->raycastTarget = false;
         house::Label(c, "Name", m.name, {0, -38}, {size.x - 24, 34}, TextRole::Button,
                      house::gold_bright)
