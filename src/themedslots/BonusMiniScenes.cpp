@@ -11,11 +11,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/HouseStyle.h"
 #include "themedslots/BellaMini.h"
 #include "themedslots/CardFlip.h"
+#include "themedslots/MiniGameSummary.h"
 #include "themedslots/Scenes.h"
 #include "themedslots/SlotScreenKit.h"
 #include "themedslots/ZombieMenu.h"
@@ -149,6 +151,7 @@ MiniTop MiniTopBar(Node* canvas, const std::string& title, ZombieMenu& menu) {
     Node* top = ui::Group(canvas, "TopBar", {0, 310}, {1280, 100});
     Button* home = house::IconButton(top, "Home", "home", {-592, 0});
     home->onClick.AddListener([&menu] { menu.home(); });
+    ScreenKeysOn(canvas, [&menu] { menu.home(); });
     MiniTop t;
     t.home = &home->node();
     t.coins = CounterCard(top, "Gold", "coin", "gold won", {-380, 0}, house::gold_bright);
@@ -191,6 +194,7 @@ void BuildCardPairs(Engine& engine, int scene) {
     menu->audio = speakers.oneShots;
     menu->bttnsound = Sound("click");
     game->thissceneno = scene;
+    game->summary = MiniGameSummary::Build(canvas);
     game->audio = speakers.oneShots;
     game->Sounds = &speakers.oneShots->node();
     game->winningsound = Sound("big_win");
@@ -263,6 +267,7 @@ void BuildPinata(Engine& engine) {
     Speakers speakers = MakeSpeakers(engine);
     Node* canvas = ui::Canvas(engine, "Canvas");
     pinatascript* p = canvas->Add<pinatascript>();
+    p->summary = MiniGameSummary::Build(canvas);
     ZombieMenu* menu = canvas->Add<ZombieMenu>();
     menu->audio = speakers.oneShots;
     menu->bttnsound = Sound("click");
@@ -281,6 +286,11 @@ void BuildPinata(Engine& engine) {
     Button* tap = ui::Button(canvas, "Pinata", nullptr, {0, 10}, {300, 320});
     tap->node().Get<Image>()->color = Color(1, 1, 1, 0);
     tap->onClick.AddListener([p] { p->Tap(); });
+    canvas->Get<ScreenKeys>()->mainAction = [p] {
+        if (p->bttn && p->bttn->activeInHierarchy()) {
+            p->Tap();
+        }
+    };
     p->bttn = &tap->node();
     for (size_t k = 0; k < 4; ++k) {
         Image* pic = ui::Image(canvas, "Pinata" + std::to_string(k + 1),

@@ -12,6 +12,7 @@
 #include "shell/ZombieMiniBar.h"
 #include "themedslots/Detector.h"
 #include "themedslots/MiniGamePrizes.h"
+#include "themedslots/MiniGameSummary.h"
 #include "themedslots/SpriteMovingMini.h"
 
 #include <charconv>
@@ -144,6 +145,7 @@ void ZombieMiniManager::PatternCheck() {
     }
     lastPrize = prize;
     coins += prize;
+    MiniGameSummary::PayGold(prize); // on disk as it is won
     Write(Winamounttext, "Win \n" + std::to_string(prize));
     Show(PopUp, true);
     // The next step comes whatever the prize, so the visit always goes on.
@@ -173,7 +175,9 @@ void ZombieMiniManager::MoreCoins1() {
 void ZombieMiniManager::MoreCoins2() {
     Restart(MoreCoinseffect2);
     Show(GemsEffect, true);
-    gems += MiniGamePrizes::DrawGems();
+    const int wonGems = MiniGamePrizes::DrawGems();
+    gems += wonGems;
+    MiniGameSummary::PayGems(wonGems);
     Write(GemsText, std::to_string(gems));
     if (freespins > 0) {
         if (bar) {
@@ -196,10 +200,13 @@ void ZombieMiniManager::PanelOff() {
         Show(bttns, true);
         return;
     }
-    saved::AddTo(saved::NewAllGold, saved::NewAllGold.bonusMiniGames, coins);
-    saved::AddTo(saved::Gems, 0, gems);
     Log::Info("Pattern game over: {} gold and {} gems", coins, gems);
-    Scenes::Load(backscene);
+    const int back = backscene;
+    if (summary) {
+        summary->Finish(coins, gems, [back] { Scenes::Load(back); });
+    } else {
+        Scenes::Load(back);
+    }
 }
 
 void ZombieMiniManager::Restart(Node* n) {

@@ -12,6 +12,7 @@
 #include "engine/ui/UiBuild.h"
 #include "shell/HouseStyle.h"
 #include "themedslots/Detector.h"
+#include "themedslots/MiniGameSummary.h"
 #include "themedslots/ReelBuild.h"
 #include "themedslots/Scenes.h"
 #include "themedslots/SlotScreenKit.h"
@@ -145,6 +146,7 @@ void BuildZombieMini(Engine& engine, int scene) {
     Speakers speakers = MakeSpeakers(engine);
     Node* canvas = ui::Canvas(engine, "Canvas");
     ZombieMiniManager* mgr = canvas->Add<ZombieMiniManager>();
+    mgr->summary = MiniGameSummary::Build(canvas);
     ZombieMenu* menu = canvas->Add<ZombieMenu>();
     menu->audio = speakers.oneShots;
     menu->bttnsound = Sound("click");
@@ -223,6 +225,13 @@ void BuildZombieMini(Engine& engine, int scene) {
     mgr->PopUp = popup;
     Button* home = house::IconButton(top, "Home", "home", {-592, -100});
     home->onClick.AddListener([menu] { menu->home(); });
+    ScreenKeysOn(
+        canvas, [menu] { menu->home(); },
+        [mgr] {
+            if (mgr->bttns->activeInHierarchy()) {
+                mgr->SpinControl();
+            }
+        });
 }
 
 } // namespace gild
