@@ -62,18 +62,10 @@ void CoinFlipper::ResetGame() {
 }
 
 bool CoinFlipper::FlipCoin() {
+    if (flipping_ || !round_.Start(Bet(), CoinsSelected)) {
+        return false;
+    }
     GameManager* hub = GameManager::instance;
-    if (flipping_ || !hub) {
-        return false;
-    }
-    const BetRules& rules = BetRules::ForGame(2);
-    const std::optional<int> bet = Bet().Read();
-    const RoundCheck check = CheckRound(rules, bet, CasinoWallet::Balance());
-    if (check != RoundCheck::Start) {
-        hub->RefuseRound(check, rules);
-        return false;
-    }
-    CoinsSelected = *bet;
     flipping_ = true;
     Show(BttnsPanel, false);
     Show(nav, false);
@@ -89,7 +81,6 @@ bool CoinFlipper::FlipCoin() {
         anim->SetSpeed(1);
     }
     CallLater(&CoinFlipper::StopCoin, kFlipSeconds);
-    CasinoWallet::Add(-static_cast<int64_t>(CoinsSelected));
     hub->Game2Spin();
     if (SoundManager::instance) {
         SoundManager::instance->Game2CoinSound();
@@ -105,10 +96,12 @@ void CoinFlipper::StopCoin() {
     }
     Show(coins[static_cast<size_t>(headOrTail)], true);
     if (headOrTail == userSelected) {
+        round_.Settle(2 * static_cast<int64_t>(CoinsSelected));
         if (Game2Manager::instance) {
             Game2Manager::instance->ShowGoldScrn(CoinsSelected);
         }
     } else {
+        round_.Settle(0);
         Show(losescr, true);
         if (SoundManager::instance) {
             SoundManager::instance->PlayLose();

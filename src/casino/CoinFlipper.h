@@ -4,6 +4,7 @@
 // call pays twice the bet. Dragging over the coin flips it too.
 
 #include "casino/BetField.h"
+#include "casino/TableRound.h"
 #include "engine/Behaviour.h"
 
 #include <array>
@@ -46,6 +47,8 @@ public:
     void AutoBet();
 
     bool flipping() const { return flipping_; }
+    /// The flip from its charge until its payout is stored.
+    TableRound& round() { return round_; }
 
     void OnWake() override;
     void OnPointerDrag(const struct PointerEvent& e) override;
@@ -55,6 +58,7 @@ private:
     BetField Bet();
     void Dragged(const PointerEvent& e);
     bool flipping_ = false;
+    TableRound round_{2};
 };
 
 } // namespace gild

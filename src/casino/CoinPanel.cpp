@@ -133,6 +133,7 @@ Node* BuildCoinPanel(Node* canvas, GameManager& hub, SoundManager& sound) {
     coin->BttnsPanel = buttons;
     Results(table, manager, coin);
     WireResultCloser(hub, 2, {manager->goldScrn, coin->losescr}, [coin] { coin->CloseResult(); });
+    WireMainAction(hub, 2, buttons, [coin] { coin->FlipCoin(); });
     RoundCard* card = RoundCardOn(table, "In the air…", Art("casino/coin_head"),
                                   {buttons, manager->goldScrn, coin->losescr}, {});
     card->describe = [coin, card] {

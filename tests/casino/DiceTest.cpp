@@ -5,9 +5,11 @@
 #include "CasinoFixture.h"
 #include "casino/DiceDetector.h"
 #include "casino/DiceScript.h"
+#include "casino/DiceThrow.h"
 #include "casino/Game3Manager.h"
 #include "casino/Game3Spinner.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/ui/Text.h"
 
@@ -107,6 +109,68 @@ TEST_F(Dice, ARollOnThePhysicsReadsTheFacesThatLandUp) {
     ASSERT_TRUE(RunUntil([this] { return !spinner()->roundRunning(); }, 6));
     EXPECT_TRUE(Active(std::string(kDice) + "/Table/BttnsPanel"));
     EXPECT_FLOAT_EQ(Prefs::GetFloat("Game3Bar", -1), 0.1f);
+}
+
+struct TiltCase {
+    const char* name;
+    Vec3 euler; // the die's turn, degrees
+    int face;   // 0: unread
+};
+const TiltCase kTilts[] = {
+    {"flat_one_up", {0, 0, 0}, 1},
+    {"upside_down_six", {180, 0, 0}, 6},
+    {"quarter_about_x_four", {90, 0, 0}, 4},
+    {"quarter_about_z_two", {0, 0, 90}, 2},
+    {"turned_about_up_still_one", {0, 70, 0}, 1},
+    {"leaning_15_degrees_reads", {15, 0, 0}, 1},
+    {"leaning_30_degrees_unread", {30, 0, 0}, 0},
+    {"on_an_edge_unread", {45, 0, 0}, 0},
+};
+
+class DiceTilt : public Dice, public ::testing::WithParamInterface<TiltCase> {};
+
+TEST_P(DiceTilt, TheFaceNearestUpIsReadAndATiltedDieIsNot) {
+    OpenCasino(3);
+    Node* die = spinner()->Dice1;
+    die->localRotation = Quat::Euler(GetParam().euler);
+    EXPECT_EQ(FaceNearestUp(*die), GetParam().face);
+    if (GetParam().face != 0) {
+        EXPECT_EQ(FaceNearestUp(*die), FaceUp(die)) << "the face colliders' layout";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DiceTilt, ::testing::ValuesIn(kTilts),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(Dice, AThrowsOrientationFavoursNoFaceAndItsThrowStaysInBounds) {
+    // Orientations drawn as a throw draws them, read as a resting die is read (nearest to
+    // up, any tilt): every face about 1/6 of the time. A biased draw (say, Euler angles
+    // drawn evenly) fails the bound by far.
+    OpenCasino(3);
+    Node* die = spinner()->Dice1;
+    RandomStream random(77);
+    constexpr int kDraws = 6000;
+    int counts[7] = {};
+    for (int i = 0; i < kDraws; ++i) {
+        const DiceThrow t = DiceThrow::Draw(random, i % 2);
+        die->localRotation = t.orientation;
+        ++counts[FaceNearestUp(*die, 180)];
+        ASSERT_GE(-t.velocity.x, DiceThrow::kLeastSpeedX);
+        ASSERT_LE(-t.velocity.x, DiceThrow::kMostSpeedX);
+        ASSERT_GE(t.velocity.y, DiceThrow::kLeastLift);
+        ASSERT_LE(t.velocity.y, DiceThrow::kMostLift);
+        const Vec3 w = t.angularVelocity;
+        const float spin = std::sqrt(w.x * w.x + w.y * w.y + w.z * w.z);
+        ASSERT_GE(spin, DiceThrow::kLeastSpin - 0.5f);
+        ASSERT_LE(spin, DiceThrow::kMostSpin + 0.5f);
+    }
+    double chi2 = 0;
+    for (int f = 1; f <= 6; ++f) {
+        const double expected = kDraws / 6.0;
+        chi2 += (counts[f] - expected) * (counts[f] - expected) / expected;
+    }
+    EXPECT_EQ(counts[0], 0);
+    EXPECT_LT(chi2, 20.5) << "5 degrees of freedom: a fair draw stays under this 999 in 1,000";
 }
 
 TEST_F(Dice, AWinPaysFromTheBetTakenAtTheRollWhateverTheFieldHoldsLater) {
