@@ -194,7 +194,6 @@ void BuildCardPairs(Engine& engine, int scene) {
     menu->audio = speakers.oneShots;
     menu->bttnsound = Sound("click");
     game->thissceneno = scene;
-    game->summary = MiniGameSummary::Build(canvas);
     game->audio = speakers.oneShots;
     game->Sounds = &speakers.oneShots->node();
     game->winningsound = Sound("big_win");
@@ -260,6 +259,7 @@ void BuildCardPairs(Engine& engine, int scene) {
     game->Effects1 = CoinBurst(canvas, "Effects1", {-300, -200}, 70);
     game->Effects2 = CoinBurst(canvas, "Effects2", {300, -200}, 110);
     game->GemsEffect = GemBurst(canvas, {460, 250});
+    game->summary = MiniGameSummary::Build(canvas); // over everything else
 }
 
 void BuildPinata(Engine& engine) {
@@ -267,7 +267,6 @@ void BuildPinata(Engine& engine) {
     Speakers speakers = MakeSpeakers(engine);
     Node* canvas = ui::Canvas(engine, "Canvas");
     pinatascript* p = canvas->Add<pinatascript>();
-    p->summary = MiniGameSummary::Build(canvas);
     ZombieMenu* menu = canvas->Add<ZombieMenu>();
     menu->audio = speakers.oneShots;
     menu->bttnsound = Sound("click");
@@ -317,6 +316,7 @@ void BuildPinata(Engine& engine) {
     p->Effects1 = CoinFlight(engine, "CoinFlight", {0, 0.2f}, {-380.0f / 72, 310.0f / 72});
     p->Effects2 = CoinBurst(canvas, "Effects2", {0, -60}, 90);
     p->GemsEffect = GemBurst(canvas, {460, 250});
+    p->summary = MiniGameSummary::Build(canvas); // over everything else
 }
 
 } // namespace gild

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/NumberFormat.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -117,7 +118,7 @@ Routine ZombieMiniManager::BarFill() {
 
 Routine ZombieMiniManager::CoinsText() {
     for (;;) {
-        Write(coinstext, std::to_string(coins));
+        Write(coinstext, FormatNumber(static_cast<int64_t>(coins), "N0"));
         co_await NextFrame();
     }
 }

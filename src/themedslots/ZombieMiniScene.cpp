@@ -146,7 +146,6 @@ void BuildZombieMini(Engine& engine, int scene) {
     Speakers speakers = MakeSpeakers(engine);
     Node* canvas = ui::Canvas(engine, "Canvas");
     ZombieMiniManager* mgr = canvas->Add<ZombieMiniManager>();
-    mgr->summary = MiniGameSummary::Build(canvas);
     ZombieMenu* menu = canvas->Add<ZombieMenu>();
     menu->audio = speakers.oneShots;
     menu->bttnsound = Sound("click");
@@ -225,6 +224,7 @@ void BuildZombieMini(Engine& engine, int scene) {
     mgr->PopUp = popup;
     Button* home = house::IconButton(top, "Home", "home", {-592, -100});
     home->onClick.AddListener([menu] { menu->home(); });
+    mgr->summary = MiniGameSummary::Build(canvas); // over everything else
     ScreenKeysOn(
         canvas, [menu] { menu->home(); },
         [mgr] {
