@@ -49,7 +49,12 @@ void CoinFlipper::HeadOrTailSelect(int temp) {
         }
         banner->PlayHeadTailAnimation();
     }
-    ResetGame();
+    for (int side = 1; side <= 2; ++side) {
+        Show(chosenMarks[static_cast<size_t>(side)], side == temp);
+    }
+    // The faces of the last flip go; the bet the player set stays.
+    Show(coins[1], false);
+    Show(coins[2], false);
 }
 
 void CoinFlipper::ResetGame() {

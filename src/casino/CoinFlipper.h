@@ -24,9 +24,11 @@ public:
     std::array<Node*, 3> coins{}; // 1 the head face, 2 the tail face
     int CoinsSelected = 100;      // the bet of the current flip
     Node* losescr = nullptr;
-    Node* BttnsPanel = nullptr; // hidden while a flip runs
-    Node* nav = nullptr;        // the panel's way out, hidden while a flip runs
+    Node* BttnsPanel = nullptr;         // hidden while a flip runs
+    Node* nav = nullptr;                // the panel's way out, hidden while a flip runs
+    std::array<Node*, 3> chosenMarks{}; // 1 on the head call, 2 on the tail call
 
+    /// The call (1 head, 2 tail): marked on its button; the bet stays as it is.
     void HeadOrTailSelect(int temp);
     /// The flip: refused while the coin spins, with the shop pop-up when the balance does
     /// not cover the bet. True when the coin went up.

@@ -57,7 +57,7 @@ void BellaMini::OnStart() {
         leveltext->SetText("LEVEL " +
                            std::to_string(saved::Get(saved::Level, saved::Level.bonusMiniGames)));
     }
-    if (saved::Get(saved::sound, 0) == 0) {
+    if (!saved::SoundOn()) {
         Show(Sounds, false);
     }
     for (auto& variants : Pairs) {

@@ -49,7 +49,7 @@ void pinatascript::OnStart() {
     NewMenuManager::fromslot = 0;
     Write(leveltext,
           "LEVEL " + std::to_string(saved::Get(saved::Level, saved::Level.bonusMiniGames)));
-    if (saved::Get(saved::sound, 0) == 0) {
+    if (!saved::SoundOn()) {
         Show(Sounds, false);
     }
 }

@@ -9,11 +9,15 @@
 #include "casino/Game3Manager.h"
 #include "casino/Game3Spinner.h"
 #include "engine/Log.h"
+#include "engine/Presentation.h"
 #include "engine/Random.h"
+#include "engine/input/Input.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/ui/Text.h"
+#include "shell/OrbitZoomPanCamera.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace gild::test {
 namespace {
@@ -171,6 +175,56 @@ TEST_F(Dice, AThrowsOrientationFavoursNoFaceAndItsThrowStaysInBounds) {
     }
     EXPECT_EQ(counts[0], 0);
     EXPECT_LT(chi2, 20.5) << "5 degrees of freedom: a fair draw stays under this 999 in 1,000";
+}
+
+TEST_F(Dice, TheTableCameraStopsAtItsLimitsWithTheTableInView) {
+    // Turned up and down and zoomed in and out far past its limits, by hand: the camera
+    // never passes the vertical nor comes down to the rim, stays between its near and far
+    // distances, and keeps looking at the table. GILD_SHOTS=dir writes the four views.
+    OpenCasino(3);
+    Node* eye = At("DiceCamera");
+    auto* orbit = eye->Get<OrbitZoomPanCamera>();
+    Input& in = runtime().presentation().input();
+    const char* shots = std::getenv("GILD_SHOTS");
+    const struct {
+        const char* name;
+        const char* button; // nullptr: the primary button (turn)
+        float dy;
+    } drags[] = {{"pitch_top", nullptr, -3000},
+                 {"pitch_bottom", nullptr, 3000},
+                 {"zoom_near", Input::kMouseRight, 3000},
+                 {"zoom_far", Input::kMouseRight, -6000}};
+    for (const auto& d : drags) {
+        SCOPED_TRACE(d.name);
+        orbit->ResetView();
+        const Vec2 from{300, 400};
+        in.QueuePointer(from, Input::PointerAction::Move);
+        if (d.button) {
+            in.QueueKey(d.button, true);
+        } else {
+            in.QueuePointer(from, Input::PointerAction::Down);
+        }
+        for (int i = 1; i <= 10; ++i) {
+            in.QueuePointer(from + Vec2{0, d.dy * static_cast<float>(i) / 10},
+                            Input::PointerAction::Move);
+            in.QueueIdleFrame();
+        }
+        if (d.button) {
+            in.QueueKey(d.button, false);
+        } else {
+            in.QueuePointer(from + Vec2{0, d.dy}, Input::PointerAction::Up);
+        }
+        RunFrames(34);
+        EXPECT_GE(orbit->pitch(), orbit->minPitch - 0.01f);
+        EXPECT_LE(orbit->pitch(), orbit->maxPitch + 0.01f);
+        EXPECT_GE(orbit->originDistance, orbit->minDistance - 0.01f);
+        EXPECT_LE(orbit->originDistance, orbit->maxDistance + 0.01f);
+        EXPECT_GT(eye->localPosition.y, 1.4f) << "above the rim";
+        EXPECT_LT(eye->localRotation.Rotate({0, 0, -1}).y, 0) << "looking down at the felt";
+        if (shots) {
+            Shot(std::string(shots) + "/dice_camera_" + d.name + ".png");
+        }
+    }
 }
 
 TEST_F(Dice, AWinPaysFromTheBetTakenAtTheRollWhateverTheFieldHoldsLater) {
