@@ -310,9 +310,7 @@ bool Engine::RequestLoad(const SceneDef* def, std::shared_ptr<AsyncLoad::State> 
 }
 
 void Engine::HintNext(const SceneDef& def) {
-    for (EngineSystem* s : systems_) {
-        s->SceneRequested(def);
-    }
+    EachSystem([&](EngineSystem& s) { s.SceneRequested(def); });
 }
 
 bool Engine::AdvanceAsyncLoad() {
@@ -329,9 +327,7 @@ bool Engine::AdvanceAsyncLoad() {
 }
 
 void Engine::ReplaceScene(const SceneDef& def) {
-    for (EngineSystem* s : systems_) {
-        s->BeforeSceneBuild(def);
-    }
+    EachSystem([&](EngineSystem& s) { s.BeforeSceneBuild(def); });
     for (Node* r : Roots()) {
         if (!r->persistent_) {
             r->Destroy();

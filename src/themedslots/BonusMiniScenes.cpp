@@ -11,11 +11,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/HouseStyle.h"
 #include "themedslots/BellaMini.h"
 #include "themedslots/CardFlip.h"
+#include "themedslots/MiniGameSummary.h"
 #include "themedslots/Scenes.h"
 #include "themedslots/SlotScreenKit.h"
 #include "themedslots/ZombieMenu.h"
@@ -32,6 +34,7 @@ using namespace slotkit_ui;
 
 constexpr int kPurple = 1;
 
+// Faces are pictures under themedslots/ ("cards/ring", "zombie/ghost").
 struct CardTheme {
     const char* title;
     const char* partners[2];
@@ -42,21 +45,22 @@ struct CardTheme {
 
 const CardTheme& ThemeOf(int scene) {
     static const CardTheme bella{"Bella's Pairs",
-                                 {"👸", "🤴"},
-                                 "🦄",
-                                 {"🧟", "👻", "🦇", "🎃"},
+                                 {"cards/princess", "cards/prince"},
+                                 "cards/unicorn",
+                                 {"zombie/zombie", "zombie/ghost", "zombie/bat", "zombie/pumpkin"},
                                  "Turn the princess and the prince one after the other, or "
                                  "find the unicorn!"};
-    static const CardTheme alice{"Alice's Pairs",
-                                 {"👧", "🐇"},
-                                 "🫖",
-                                 {"🐛", "🐈", "🃏", "🍄"},
-                                 "Quick! Alice and the rabbit one after the other, or the teapot."};
+    static const CardTheme alice{
+        "Alice's Pairs",
+        {"cards/girl", "cards/rabbit"},
+        "cards/teapot",
+        {"cards/caterpillar", "cards/grincat", "cards/joker", "cards/mushroom"},
+        "Quick! Alice and the rabbit one after the other, or the teapot."};
     static const CardTheme wedding{
         "Bell & Antonie",
-        {"👰", "🤵"},
-        "💍",
-        {"🧟", "👻", "🕷️", "🦇"},
+        {"cards/bride", "cards/groom"},
+        "cards/ring",
+        {"zombie/zombie", "zombie/ghost", "zombie/spider", "zombie/bat"},
         "Find the bride and the groom one after the other, or the ring."};
     return scene == 15 ? alice : scene == 16 ? wedding : bella;
 }
@@ -73,7 +77,8 @@ Node* Card(Node* parent, const std::string& name, Vec2 at, int id, const char* f
     Image* front =
         ui::Image(c, "Face", Resources::LoadSprite("themedslots/card_face"), {0, 0}, {150, 200});
     front->raycastTarget = false;
-    ui::Image(&front->node(), "Picture", Resources::Emoji(face, 96), {0, 0}, {96, 96})
+    ui::Image(&front->node(), "Picture", Resources::LoadSprite(std::string("themedslots/") + face),
+              {0, 0}, {96, 96})
         ->raycastTarget = false;
     AnimationClip down("Down", 0.2f);
     down.Scale("").Key(0, {1, 1, 1}).Key(0.1f, {0.05f, 1, 1}).Key(0.2f, {1, 1, 1});
@@ -146,6 +151,7 @@ MiniTop MiniTopBar(Node* canvas, const std::string& title, ZombieMenu& menu) {
     Node* top = ui::Group(canvas, "TopBar", {0, 310}, {1280, 100});
     Button* home = house::IconButton(top, "Home", "home", {-592, 0});
     home->onClick.AddListener([&menu] { menu.home(); });
+    ScreenKeysOn(canvas, [&menu] { menu.home(); });
     MiniTop t;
     t.home = &home->node();
     t.coins = CounterCard(top, "Gold", "coin", "gold won", {-380, 0}, house::gold_bright);
@@ -232,7 +238,9 @@ void BuildCardPairs(Engine& engine, int scene) {
         }
     }
     Node* bottom = ui::Group(canvas, "Bottom", {0, -318}, {1280, 70});
-    house::Icon(bottom, "Clock", "star", {-560, 0}, 44);
+    ui::Image(bottom, "Clock", Resources::LoadSprite("themedslots/cards/clock"), {-560, 0},
+              {48, 48})
+        ->raycastTarget = false;
     game->timertext = house::Label(bottom, "Timer", "30", {-490, 0}, {100, 44},
                                    house::TextRole::Header, house::gold_bright);
     house::Label(bottom, "Hint", theme.hint, {-20, 0}, {820, 40}, house::TextRole::Body,
@@ -251,6 +259,7 @@ void BuildCardPairs(Engine& engine, int scene) {
     game->Effects1 = CoinBurst(canvas, "Effects1", {-300, -200}, 70);
     game->Effects2 = CoinBurst(canvas, "Effects2", {300, -200}, 110);
     game->GemsEffect = GemBurst(canvas, {460, 250});
+    game->summary = MiniGameSummary::Build(canvas); // over everything else
 }
 
 void BuildPinata(Engine& engine) {
@@ -276,6 +285,11 @@ void BuildPinata(Engine& engine) {
     Button* tap = ui::Button(canvas, "Pinata", nullptr, {0, 10}, {300, 320});
     tap->node().Get<Image>()->color = Color(1, 1, 1, 0);
     tap->onClick.AddListener([p] { p->Tap(); });
+    canvas->Get<ScreenKeys>()->mainAction = [p] {
+        if (p->bttn && p->bttn->activeInHierarchy()) {
+            p->Tap();
+        }
+    };
     p->bttn = &tap->node();
     for (size_t k = 0; k < 4; ++k) {
         Image* pic = ui::Image(canvas, "Pinata" + std::to_string(k + 1),
@@ -302,6 +316,7 @@ void BuildPinata(Engine& engine) {
     p->Effects1 = CoinFlight(engine, "CoinFlight", {0, 0.2f}, {-380.0f / 72, 310.0f / 72});
     p->Effects2 = CoinBurst(canvas, "Effects2", {0, -60}, 90);
     p->GemsEffect = GemBurst(canvas, {460, 250});
+    p->summary = MiniGameSummary::Build(canvas); // over everything else
 }
 
 } // namespace gild

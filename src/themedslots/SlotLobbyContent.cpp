@@ -84,10 +84,10 @@ const SlotLobbyContent& SlotLobbyContent::Get() {
 
 SlotLobbyContent SlotLobbyContent::BuiltIn() {
     SlotLobbyContent c;
-    c.machines = {{{"Lucky Sevens", "🍒", 4},
-                   {"Zombie Slot", "🧟", 2},
-                   {"Pharaoh's Gold", "🏺", 24},
-                   {"Dragon Pearl", "🐉", 26}}};
+    c.machines = {{{"Lucky Sevens", "slotkit/symbols/seven", 4},
+                   {"Zombie Slot", "themedslots/zombie/tombstone", 2},
+                   {"Pharaoh's Gold", "themedslots/pharaoh/mask", 24},
+                   {"Dragon Pearl", "themedslots/dragon/dragon", 26}}};
     return c;
 }
 

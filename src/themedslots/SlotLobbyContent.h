@@ -2,7 +2,8 @@
 // SlotLobbyContent: the slot lobby's scene values (content/slot_lobby.json):
 //
 //   "machines": [{"name", "picture", "scene"} x 4]   the four cards in order: the name,
-//               a colour emoji, the build index the card's Play button opens
+//               a picture path ("themedslots/pharaoh/mask"), the build index the card's Play button
+//               opens
 //   "unlock_prices": {"slot2": credit, "slot3": credit}
 //
 // Read strictly: a wrong kind, a negative price or index, or not exactly four machines

@@ -12,6 +12,7 @@
 #include "engine/ui/UiBuild.h"
 #include "shell/HouseStyle.h"
 #include "themedslots/Detector.h"
+#include "themedslots/MiniGameSummary.h"
 #include "themedslots/ReelBuild.h"
 #include "themedslots/Scenes.h"
 #include "themedslots/SlotScreenKit.h"
@@ -48,26 +49,26 @@ const MiniMachine& Machine(int scene) {
                                      {{"1", "2", "3", "4", "5", "2", "1", "4", "3", "5"},
                                       {"3", "5", "1", "2", "4", "1", "5", "3", "2", "4"},
                                       {"4", "1", "5", "3", "2", "5", "4", "1", "2", "3"}},
-                                     {{"1", "emoji:🎃"},
-                                      {"2", "emoji:👻"},
-                                      {"3", "emoji:🦇"},
-                                      {"4", "emoji:🧟"},
-                                      {"5", "emoji:🍬"}}};
+                                     {{"1", "themedslots/zombie/pumpkin"},
+                                      {"2", "themedslots/zombie/ghost"},
+                                      {"3", "themedslots/zombie/bat"},
+                                      {"4", "themedslots/zombie/zombie"},
+                                      {"5", "themedslots/zombie/candy"}}};
     static const MiniMachine digits{9,
                                     2,
                                     "Lucky Digits",
                                     {{"1", "5", "9", "2", "7", "4", "8", "3", "6", "2"},
                                      {"6", "2", "8", "1", "9", "3", "5", "7", "4", "1"},
                                      {"3", "8", "1", "7", "2", "9", "4", "6", "1", "5"}},
-                                    {{"1", "emoji:1️⃣"},
-                                     {"2", "emoji:2️⃣"},
-                                     {"3", "emoji:3️⃣"},
-                                     {"4", "emoji:4️⃣"},
-                                     {"5", "emoji:5️⃣"},
-                                     {"6", "emoji:6️⃣"},
-                                     {"7", "emoji:7️⃣"},
-                                     {"8", "emoji:8️⃣"},
-                                     {"9", "emoji:9️⃣"}}};
+                                    {{"1", "themedslots/digits/digit_1"},
+                                     {"2", "themedslots/digits/digit_2"},
+                                     {"3", "themedslots/digits/digit_3"},
+                                     {"4", "themedslots/digits/digit_4"},
+                                     {"5", "themedslots/digits/digit_5"},
+                                     {"6", "themedslots/digits/digit_6"},
+                                     {"7", "themedslots/digits/digit_7"},
+                                     {"8", "themedslots/digits/digit_8"},
+                                     {"9", "themedslots/digits/digit_9"}}};
     return scene == 9 ? digits : pattern;
 }
 
@@ -223,6 +224,14 @@ void BuildZombieMini(Engine& engine, int scene) {
     mgr->PopUp = popup;
     Button* home = house::IconButton(top, "Home", "home", {-592, -100});
     home->onClick.AddListener([menu] { menu->home(); });
+    mgr->summary = MiniGameSummary::Build(canvas); // over everything else
+    ScreenKeysOn(
+        canvas, [menu] { menu->home(); },
+        [mgr] {
+            if (mgr->bttns->activeInHierarchy()) {
+                mgr->SpinControl();
+            }
+        });
 }
 
 } // namespace gild

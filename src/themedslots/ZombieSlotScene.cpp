@@ -58,17 +58,21 @@ Node* MiniPanel(Node* canvas, ZombieMenu& menu) {
         const char* title;
         const char* text;
         int scene;
+        const char* picture;
     };
     const Offer offers[] = {
-        {"Small", "Sweet Treat!", "Three candies: tap the piñata for gold and gems.", 13},
-        {"Medium", "Spooky Pairs!", "Find the two partner cards before the clock runs out.", 12},
-        {"Large", "Monster Bonus!", "The big card game: 120,000 gold for the right pair.", 15},
+        {"Small", "Sweet Treat!", "Three candies: tap the piñata for gold and gems.", 13,
+         "themedslots/zombie/candy"},
+        {"Medium", "Spooky Pairs!", "Find the two partner cards before the clock runs out.", 12,
+         "themedslots/zombie/lollipop"},
+        {"Large", "Monster Bonus!", "The big card game: 120,000 gold for the right pair.", 15,
+         "themedslots/zombie/zombie"},
     };
     for (const Offer& o : offers) {
         house::Panel p = house::MakePanel(root, o.name, o.title, {720, 400});
         house::Label(p.body, "Candy", "", {0, 0}, {10, 10});
-        ui::Image(p.body, "Picture", Resources::Emoji("🍬", 96), {0, 70}, {96, 96})->raycastTarget =
-            false;
+        ui::Image(p.body, "Picture", Resources::LoadSprite(o.picture), {0, 70}, {96, 96})
+            ->raycastTarget = false;
         house::Label(p.body, "Text", o.text, {0, -20}, {600, 60});
         const int scene = o.scene;
         Action(p.body, "Play", kGreen, "Play", {-130, -110}, {220, 72},
@@ -82,6 +86,13 @@ Node* MiniPanel(Node* canvas, ZombieMenu& menu) {
             panelRoot->SetActive(false);
             root->SetActive(false);
         });
+        LayerOn(
+            panelRoot,
+            [root, panelRoot] {
+                panelRoot->SetActive(false);
+                root->SetActive(false);
+            },
+            [&menu, scene] { menu.newscene(scene); });
         p.root->SetActive(false);
     }
     root->SetActive(false);
@@ -115,7 +126,7 @@ void BuildZombieSlot(Engine& engine) {
     MiniBar(s.side, *m);
     m->coinseffect = Banner(main, "CoinBanner", "", {0, 150});
     m->SlotUnlockPanel =
-        Toast(main, "SlotUnlocked", "A new slot machine is open in the slot menu!", {0, -150});
+        Toast(main, "SlotUnlocked", "A new slot machine is open in the slot menu!", {0, kNoticeY});
     const BuiltReels& reels = s.reels;
     const Speakers& speakers = s.speakers;
 

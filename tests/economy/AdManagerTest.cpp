@@ -4,8 +4,11 @@
 
 #include "economy/AdFixture.h"
 #include "economy/LoadScene.h"
+#include "engine/RoundInPlay.h"
 #include "engine/Scenes.h"
 #include "shell/SavedKeys.h"
+
+#include <optional>
 
 namespace gild::test {
 namespace {
@@ -223,6 +226,28 @@ TEST_F(AdManagerTest, AppOpenAdExpiresAfterFourHoursAndFailedLoadsRetryEveryTenS
     ASSERT_TRUE(net.Fail(F::AppOpen));
     Skip(10.25);
     EXPECT_EQ(net.Open(F::AppOpen), 1) << "and again, without limit";
+}
+
+// --- rating prompt ---------------------------------------------------------------------
+
+// The prompt, due 50 s into the first run, reaches the player in a scene without a rating
+// component of its own, and waits while a round is in play.
+TEST_F(AdManagerTest, TheRatingPromptReachesAnySceneAndWaitsForTheRound) {
+    StartRun();
+    LoadScene("Casino"); // no rating component here
+    RunFrames(2);
+    auto shown = [&] {
+        Node* n = FindByName("Rating/Dialog");
+        return n && n->activeInHierarchy();
+    };
+    std::optional<RoundInPlay> round;
+    round.emplace();
+    Skip(52);
+    EXPECT_EQ(saved::Get(saved::ratingshow, 0), 1) << "the prompt came due";
+    EXPECT_FALSE(shown()) << "not during a round";
+    round.reset();
+    RunFrames(3);
+    EXPECT_TRUE(shown()) << "once the round is settled, in this scene";
 }
 
 // --- banner ----------------------------------------------------------------------------
