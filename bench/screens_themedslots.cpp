@@ -17,7 +17,7 @@ using namespace gild;
 
 void TurnLineSlot(Engine&) {
     SlotGameManager& m = *SlotGameManager::instance;
-    SlotGameManager::amountN = 1e6f;
+    SlotGameManager::amountN = 1000000;
     for (SpriteMoving* r : m.sp) {
         r->Min = 5000;
         r->Max = 5001;
@@ -40,9 +40,14 @@ void BM_PharaohsGoldTurning(benchmark::State& state) {
 }
 BENCHMARK(BM_PharaohsGoldTurning)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 
+void BM_DragonPearlTurning(benchmark::State& state) {
+    RunScreen(state, "DragonPearl", 0.5, TurnLineSlot);
+}
+BENCHMARK(BM_DragonPearlTurning)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+
 void TurnZombieSlot(Engine&) {
     ZombieGameManager& m = *ZombieGameManager::instance;
-    ZombieGameManager::amount = 1e6f;
+    ZombieGameManager::amount = 1000000;
     for (SpriteMoving* r : m.sp) {
         r->Min = 5000;
         r->Max = 5001;

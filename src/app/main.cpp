@@ -36,6 +36,7 @@ int DeliverDueNotifications(const Options& o) {
     def.file = dir / SqlitePrefStore::kFileName;
     def.clock = &GameRuntime::LocalSecondsNow;
     def.desktop = true;
+    def.inGame = false; // no toast here: what the desktop cannot show stays due for the game
     std::string error;
     auto notifications = SqliteNotifications::OpenExisting(def, error);
     if (!notifications || notifications->Pending().empty()) {

@@ -15,10 +15,7 @@ int MainMenu::BestThisRun = 0;
 
 void MainMenu::OnStart() {
     Time::SetScale(1); // a run that ended in a crash stops time; the menu starts it again
-    if (!saved::Has(saved::sound)) {
-        saved::Set(saved::sound, 1);
-        menuAS->Play();
-    } else if (saved::Get(saved::sound, 0) == 1) {
+    if (saved::SoundOn()) {
         menuAS->Play();
     } else {
         menuAS->Stop();
@@ -26,7 +23,7 @@ void MainMenu::OnStart() {
 }
 
 void MainMenu::OnFrame() {
-    if (saved::Get(saved::sound, 0) != 0) {
+    if (saved::SoundOn()) {
         if (menuAS->time() >= 8.0) {
             menuAS->Stop();
             menuAS->Play(); // the music loops its first 8 s
@@ -58,10 +55,10 @@ void MainMenu::OnDrawGui(Gui& gui) {
                    playing ? soundUnmute : soundMute)) {
         if (playing) {
             menuAS->Stop();
-            saved::Set(saved::sound, 0);
+            saved::SetSoundOn(false);
         } else {
             menuAS->Play();
-            saved::Set(saved::sound, 1);
+            saved::SetSoundOn(true);
         }
         Prefs::Save();
     }

@@ -32,7 +32,7 @@ void Player::OnWake() {
     if (Node* sounds = FindByName("sound")) {
         a = sounds->GetAllInChildren<AudioSource>(true);
     }
-    if (saved::Get(saved::sound, 0) == 1 && a.size() > 3) {
+    if (saved::SoundOn() && a.size() > 3) {
         a[3]->Play();
     }
     body_ = node().Get<Rigidbody2D>();

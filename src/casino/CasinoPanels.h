@@ -22,6 +22,9 @@ void WireHeader(GameManager& hub, SoundManager& sound, int game, const casino_ui
 
 /// Lets the back key close game `game`'s result `screens` with `close` (the result's own
 /// Continue) when one of them shows.
+/// Game `game`'s main key (Space, Enter): `action` (its spin, flip, roll or pull) while
+/// `controls` show; nothing while its round runs or its result shows.
+void WireMainAction(GameManager& hub, int game, Node* controls, std::function<void()> action);
 void WireResultCloser(GameManager& hub, int game, std::vector<Node*> screens,
                       std::function<void()> close);
 

@@ -17,6 +17,7 @@
 #include "engine/render/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiBuild.h"
@@ -232,6 +233,10 @@ void BuildCasino(Engine& engine) {
     engine.CreateNode("SaveSystem")->Add<SaveSystem>();
     Node* canvas = ui::Canvas(engine, "Canvas");
     GameManager* hub = canvas->Add<GameManager>();
+    canvas->AddWith<ScreenKeys>([hub](ScreenKeys& keys) {
+        keys.back = [hub] { hub->Back(); };
+        keys.mainAction = [hub] { hub->MainAction(); };
+    });
 
     hub->Games = {
         BuildWheelPanel(engine, canvas, *hub, *sound), BuildCoinPanel(canvas, *hub, *sound),

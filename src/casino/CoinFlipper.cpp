@@ -49,7 +49,12 @@ void CoinFlipper::HeadOrTailSelect(int temp) {
         }
         banner->PlayHeadTailAnimation();
     }
-    ResetGame();
+    for (int side = 1; side <= 2; ++side) {
+        Show(chosenMarks[static_cast<size_t>(side)], side == temp);
+    }
+    // The faces of the last flip go; the bet the player set stays.
+    Show(coins[1], false);
+    Show(coins[2], false);
 }
 
 void CoinFlipper::ResetGame() {
@@ -62,18 +67,10 @@ void CoinFlipper::ResetGame() {
 }
 
 bool CoinFlipper::FlipCoin() {
+    if (flipping_ || !round_.Start(Bet(), CoinsSelected)) {
+        return false;
+    }
     GameManager* hub = GameManager::instance;
-    if (flipping_ || !hub) {
-        return false;
-    }
-    const BetRules& rules = BetRules::ForGame(2);
-    const std::optional<int> bet = Bet().Read();
-    const RoundCheck check = CheckRound(rules, bet, CasinoWallet::Balance());
-    if (check != RoundCheck::Start) {
-        hub->RefuseRound(check, rules);
-        return false;
-    }
-    CoinsSelected = *bet;
     flipping_ = true;
     Show(BttnsPanel, false);
     Show(nav, false);
@@ -89,7 +86,6 @@ bool CoinFlipper::FlipCoin() {
         anim->SetSpeed(1);
     }
     CallLater(&CoinFlipper::StopCoin, kFlipSeconds);
-    CasinoWallet::Add(-static_cast<int64_t>(CoinsSelected));
     hub->Game2Spin();
     if (SoundManager::instance) {
         SoundManager::instance->Game2CoinSound();
@@ -105,10 +101,12 @@ void CoinFlipper::StopCoin() {
     }
     Show(coins[static_cast<size_t>(headOrTail)], true);
     if (headOrTail == userSelected) {
+        round_.Settle(2 * static_cast<int64_t>(CoinsSelected));
         if (Game2Manager::instance) {
             Game2Manager::instance->ShowGoldScrn(CoinsSelected);
         }
     } else {
+        round_.Settle(0);
         Show(losescr, true);
         if (SoundManager::instance) {
             SoundManager::instance->PlayLose();

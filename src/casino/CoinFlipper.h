@@ -4,6 +4,7 @@
 // call pays twice the bet. Dragging over the coin flips it too.
 
 #include "casino/BetField.h"
+#include "casino/TableRound.h"
 #include "engine/Behaviour.h"
 
 #include <array>
@@ -23,9 +24,11 @@ public:
     std::array<Node*, 3> coins{}; // 1 the head face, 2 the tail face
     int CoinsSelected = 100;      // the bet of the current flip
     Node* losescr = nullptr;
-    Node* BttnsPanel = nullptr; // hidden while a flip runs
-    Node* nav = nullptr;        // the panel's way out, hidden while a flip runs
+    Node* BttnsPanel = nullptr;         // hidden while a flip runs
+    Node* nav = nullptr;                // the panel's way out, hidden while a flip runs
+    std::array<Node*, 3> chosenMarks{}; // 1 on the head call, 2 on the tail call
 
+    /// The call (1 head, 2 tail): marked on its button; the bet stays as it is.
     void HeadOrTailSelect(int temp);
     /// The flip: refused while the coin spins, with the shop pop-up when the balance does
     /// not cover the bet. True when the coin went up.
@@ -46,6 +49,8 @@ public:
     void AutoBet();
 
     bool flipping() const { return flipping_; }
+    /// The flip from its charge until its payout is stored.
+    TableRound& round() { return round_; }
 
     void OnWake() override;
     void OnPointerDrag(const struct PointerEvent& e) override;
@@ -55,6 +60,7 @@ private:
     BetField Bet();
     void Dragged(const PointerEvent& e);
     bool flipping_ = false;
+    TableRound round_{2};
 };
 
 } // namespace gild

@@ -57,6 +57,10 @@ Node* Calls(Node* table, CoinFlipper* coin) {
             });
         ui::Image(&b->node(), "Face", Art(art), {-62, 2}, {56, 56})->raycastTarget = false;
         Label(&b->node(), "Name", label, {30, 2}, {120, 40}, 26, kCream, true);
+        Image* chosen = ui::Image(&b->node(), "Chosen", Art("star"), {-88, 26}, {36, 36});
+        chosen->raycastTarget = false;
+        chosen->node().SetActive(false);
+        coin->chosenMarks[static_cast<size_t>(side)] = &chosen->node();
         return AddBreathing(&b->node(), 1.2f, 1.06f);
     };
     pulses->anim1 = call("Head", "Head", "casino/coin_head", -115, 1);
@@ -133,6 +137,7 @@ Node* BuildCoinPanel(Node* canvas, GameManager& hub, SoundManager& sound) {
     coin->BttnsPanel = buttons;
     Results(table, manager, coin);
     WireResultCloser(hub, 2, {manager->goldScrn, coin->losescr}, [coin] { coin->CloseResult(); });
+    WireMainAction(hub, 2, buttons, [coin] { coin->FlipCoin(); });
     RoundCard* card = RoundCardOn(table, "In the air…", Art("casino/coin_head"),
                                   {buttons, manager->goldScrn, coin->losescr}, {});
     card->describe = [coin, card] {

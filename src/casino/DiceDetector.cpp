@@ -20,11 +20,18 @@ int DiceDetector::FaceOf(const std::string& tag, bool secondDie) {
 }
 
 void DiceDetector::OnTriggerStay3D(const Contact3D& contact) {
+    // A die is read once it rests, by the collider of the face nearest to up lying in the
+    // volume; a face that passes through while the die rolls, or a side face of a die
+    // leaning on the rim, says nothing.
     const std::string& tag = contact.tag();
     if (const int face = FaceOf(tag, false)) {
-        D1Value = face;
+        if (D1S && D1S->rested() && D1S->faceUp() == face) {
+            D1Value = face;
+        }
     } else if (const int face2 = FaceOf(tag, true)) {
-        D2Value = face2;
+        if (D2S && D2S->rested() && D2S->faceUp() == face2) {
+            D2Value = face2;
+        }
     }
 }
 
@@ -37,7 +44,8 @@ void DiceDetector::OnFrame() {
     }
     // Only a roll is scored: dice lying on the felt between rounds are read, not scored.
     const bool rolling = g3s && g3s->roundRunning();
-    if (rolling && D1Value > 0 && D2Value > 0 && onetime == 0) {
+    const bool rested = D1S && D2S && D1S->rested() && D2S->rested();
+    if (rolling && rested && D1Value > 0 && D2Value > 0 && onetime == 0) {
         CallLater(&DiceDetector::Max, kEvaluateAfter);
         onetime = 1;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // DiceDetector: reads the dice from the detector volume. Every physics step the engine
-// reports each collider inside the volume; a face collider "D1".."D6" sets die 1's value,
-// "DD1".."DD6" die 2's (the last report before the evaluation counts). Once both dice have
-// a value it schedules the round's evaluation 3 s later, once per roll.
+// reports each collider inside the volume; once a die rests, the collider of its face
+// nearest to up ("D1".."D6" for die 1, "DD1".."DD6" for die 2) sets its value. A die that
+// rests tilted, with no face near up, is never read (the round refunds its bet). Once both
+// dice rest with a value it schedules the round's evaluation 3 s later, once per roll.
 //
 // It schedules nothing when it first becomes active: an evaluation with no face read would
 // score an empty roll as a loss.

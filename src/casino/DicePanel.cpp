@@ -1,7 +1,8 @@
 // The dice table's panel: the 3D table with the cup and the dice at the left (an orbit
-// camera: drag to turn, right-drag to zoom, middle-drag to pan, "Reset view"), the total and
-// the result banners over it, and at the right the side choice, the face pickers, the bet
-// controls and the roll.
+// camera: drag to turn, right-drag to zoom, middle-drag to pan, "Reset view"), and at the
+// right the side choice, the face pickers, the bet controls and the roll; while a round runs
+// its card, then the total and the result banner, take the controls' place, so nothing
+// covers the dice.
 
 #include "casino/CasinoFormat.h"
 #include "casino/CasinoPanels.h"
@@ -42,7 +43,7 @@ OrbitZoomPanCamera* Table3D(Engine& engine, Game3Spinner* spinner, Node* panel) 
     view->shadowPlane = 0.0f;
     view->sortingOrder = 10;
     Node* eye = engine.CreateNode("DiceCamera");
-    eye->localPosition = {0, 8.2f, 7.6f};
+    eye->localPosition = {0, 11.6f, 11.4f};
     Camera3D* camera = eye->Add<Camera3D>();
     camera->fieldOfView = 45;
     camera->viewport = kView;
@@ -52,7 +53,15 @@ OrbitZoomPanCamera* Table3D(Engine& engine, Game3Spinner* spinner, Node* panel) 
         o.orbitSpeed = 12;
         o.zoomSpeed = 2;
         o.panSpeed = 1;
-        o.originDistance = 11.2f;
+        o.originDistance = 16.0f;
+        // Never past the vertical, never down to the felt: the rim stays below the eye.
+        o.minPitch = 15;
+        o.maxPitch = 85;
+        // Near: above the dice, clear of the rim; far: the table still fills the view.
+        o.minDistance = 7;
+        o.maxDistance = 24;
+        o.panRadius = 4;
+        o.minHeight = 2.2f;
     });
     spinner->Dice1 = table.dice[0];
     spinner->Dice2 = table.dice[1];
@@ -147,8 +156,8 @@ void Controls(Node* table, Game3Spinner* spinner, Game3Manager* manager,
 }
 
 void Results(Node* panel, Game3Spinner* spinner, Game3Manager* manager) {
-    // Over the table, near its top.
-    Image* badge = ui::Image(panel, "Total", Art("card"), {-260, 190}, {300, 110}, true);
+    // In the right-hand panel, where the controls were: the dice stay in sight.
+    Image* badge = ui::Image(panel, "Total", Art("card"), {380, 120}, {300, 110}, true);
     badge->raycastTarget = false;
     Node* b = &badge->node();
     Label(b, "Caption", "TOTAL", {0, 32}, {200, 24}, 17, kDim, true);
@@ -158,14 +167,14 @@ void Results(Node* panel, Game3Spinner* spinner, Game3Manager* manager) {
     spinner->totalimage = b;
     b->SetActive(false);
 
-    Node* win = Dialog(panel, "WinScreen", {-260, -150}, {440, 260}, "You win!", false);
+    Node* win = Dialog(panel, "WinScreen", {380, -130}, {440, 260}, "You win!", false);
     manager->scoretext = WinAmountRow(win, 20);
     Label(win, "Line", "The bet comes back with 1,000 more", {0, -50}, {400, 30}, 19, kCream);
     spinner->win = win->parent();
     spinner->win->SetActive(false);
     manager->goldScrn = spinner->win;
 
-    Node* lose = Dialog(panel, "LoseScreen", {-260, -150}, {440, 220}, "No luck", false);
+    Node* lose = Dialog(panel, "LoseScreen", {380, -130}, {440, 220}, "No luck", false);
     Label(lose, "Line", "The dice fell the other way.", {0, 0}, {400, 40}, 22, kCream);
     spinner->lose = lose->parent();
     spinner->lose->SetActive(false);
@@ -201,14 +210,16 @@ Node* BuildDicePanel(Engine& engine, Node* canvas, GameManager& hub, SoundManage
     manager->dice2SelectionPanel =
         Picker(panel, "Dice2Picker", faces,
                [spinner](const std::string& n) { spinner->On_Dice_Selector2_Value_Changed(n); });
-    RoundCardOn(table, "Good luck!", Resources::Emoji("🎲", 150), {spinner->bttnspanel}, [spinner] {
-        const char* side = spinner->big == 1     ? "Big"
-                           : spinner->small == 1 ? "Small"
-                                                 : "No side called";
-        return std::string(side) + " · bet " + FormatGold(spinner->CoinsSelected);
-    });
+    RoundCardOn(table, "Good luck!", Resources::Emoji("🎲", 150),
+                {spinner->bttnspanel, spinner->totalimage, spinner->win, spinner->lose}, [spinner] {
+                    const char* side = spinner->big == 1     ? "Big"
+                                       : spinner->small == 1 ? "Small"
+                                                             : "No side called";
+                    return std::string(side) + " · bet " + FormatGold(spinner->CoinsSelected);
+                });
     WireResultCloser(hub, 3, {spinner->totalimage, spinner->win, spinner->lose},
                      [spinner] { spinner->hide(); });
+    WireMainAction(hub, 3, spinner->bttnspanel, [spinner] { spinner->Roll(); });
     panel->SetActive(false);
     return panel;
 }

@@ -2,6 +2,7 @@
 
 #include "casino/DiceDetector.h"
 #include "casino/DiceTable.h"
+#include "casino/DiceThrow.h"
 #include "casino/Game3Spinner.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
@@ -68,6 +69,7 @@ void DiceScript::SpingNew() {
     CallLater(&DiceScript::stopcup, Random::Range(kLeastShake, kMostShake));
     shaking_ = true;
     rested_ = false;
+    faceUp_ = 0;
     shakeTime_ = 0;
     settleChecks_ = 0;
     if (rb) {
@@ -91,12 +93,14 @@ void DiceScript::stopcup() {
     if (mesh) {
         mesh->SetEnabled(true);
     }
+    // Leaves the cup turned any way at all, thrown within the table's bounds.
+    const DiceThrow thrown = DiceThrow::Draw(Random::Stream(), index);
+    node().localRotation = thrown.orientation;
     if (rb) {
         rb->SetConstraints(Constraints::None);
         rb->SetUseGravity(true);
-        // Thrown out of the cup towards the middle of the felt, spinning as it tumbled.
-        rb->SetVelocity({-7.5f, 1.5f, index == 0 ? 0.9f : -0.4f});
-        rb->SetAngularVelocity(index == 0 ? Vec3{420, 260, -380} : Vec3{-300, 410, 350});
+        rb->SetVelocity(thrown.velocity);
+        rb->SetAngularVelocity(thrown.angularVelocity);
     }
     CallLater(&DiceScript::newpos, kSettleSeconds);
 }
@@ -113,6 +117,7 @@ void DiceScript::newpos() {
     }
     rested_ = true;
     released_ = false;
+    faceUp_ = FaceNearestUp(node());
     if (Game3Spinner* spinner = Game3Spinner::instance) {
         spinner->DieRested();
     }

@@ -2,8 +2,11 @@
 // DiceScript: one die of the dice game. A roll shakes it frozen in the cup for 3.2 to 4.8 s
 // (its own draw), then drops it out of the cup's mouth onto the felt, where gravity (50
 // units/s²) and Bullet roll it; 2 s after the drop, once it lies still, it is frozen where it
-// rests, the face it shows staying up. Which face that is, only the physics decide: the
-// detector reads it from the face colliders (DiceDetector).
+// rests, the face it shows staying up. Each throw leaves the cup at an orientation drawn
+// uniformly over all rotations, with its speed and spin varied (DiceThrow). Which face
+// shows, only the physics decide: at rest it is the face whose normal is nearest to up, and
+// the detector reads it from that face's collider (DiceDetector). A die resting tilted
+// (on the rim, or on the other die) shows no face and is not read.
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
@@ -39,6 +42,9 @@ public:
     bool shaking() const { return shaking_; }
     /// True from the freeze after a drop until the next roll.
     bool rested() const { return rested_; }
+    /// The face it rests with up (1 to 6), once rested; 0 while it rolls or when it rests
+    /// tilted with no face near up.
+    int faceUp() const { return faceUp_; }
 
     void OnStart() override;
     void OnFrame() override;
@@ -51,6 +57,7 @@ private:
     bool released_ = false; // out of the cup and not yet at rest
     float shakeTime_ = 0;
     int settleChecks_ = 0;
+    int faceUp_ = 0;
 };
 
 } // namespace gild

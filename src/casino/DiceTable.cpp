@@ -16,7 +16,10 @@
 namespace gild {
 namespace {
 
-constexpr float kRimHeight = 1.4f;
+constexpr float kRimHeight = 1.4f; // above the felt
+// The rim reaches down to the felt's underside, so no edge of the felt shows below it.
+constexpr float kRimTall = kRimHeight + 1;
+constexpr float kRimMiddle = kRimHeight - kRimTall / 2;
 
 Node* Box(Node* parent, const std::string& name, Vec3 at, Vec3 size, bool trigger,
           float bounciness = 0.3f) {
@@ -86,10 +89,10 @@ DiceTable BuildDiceTable(Engine& engine, Game3Spinner* spinner, bool visuals, co
     t.table = Box(root, "Felt", {0, -0.5f, 0}, {w, 1, d}, false);
     t.table->SetTag("Cube");
     Node* rims[] = {
-        Box(root, "RimNear", {0, kRimHeight / 2, d / 2 + 0.25f}, {w + 1, kRimHeight, 0.5f}, false),
-        Box(root, "RimFar", {0, kRimHeight / 2, -d / 2 - 0.25f}, {w + 1, kRimHeight, 0.5f}, false),
-        Box(root, "RimLeft", {-w / 2 - 0.25f, kRimHeight / 2, 0}, {0.5f, kRimHeight, d}, false),
-        Box(root, "RimRight", {w / 2 + 0.25f, kRimHeight / 2, 0}, {0.5f, kRimHeight, d}, false),
+        Box(root, "RimNear", {0, kRimMiddle, d / 2 + 0.25f}, {w + 1, kRimTall, 0.5f}, false),
+        Box(root, "RimFar", {0, kRimMiddle, -d / 2 - 0.25f}, {w + 1, kRimTall, 0.5f}, false),
+        Box(root, "RimLeft", {-w / 2 - 0.25f, kRimMiddle, 0}, {0.5f, kRimTall, d}, false),
+        Box(root, "RimRight", {w / 2 + 0.25f, kRimMiddle, 0}, {0.5f, kRimTall, d}, false),
     };
     // The slab a resting die's top face lies in (y 0.8 to 1.4), over the whole felt.
     t.detector = Box(root, "Detector", {0, 1.1f, 0}, {w, 0.6f, d}, true);

@@ -11,7 +11,6 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -99,14 +98,8 @@ void FortuneWheel::OnWake() {
     AnimateWheel(true);
 }
 
-void FortuneWheel::OnFrame() {
-    if (Input::BackPressed()) {
-        GoHome();
-    }
-}
-
 void FortuneWheel::GoHome() {
-    if (!spinning) {
+    if (!spinning && !inPlay() && !RoundInPlay::Any()) {
         Scenes::Load(kHomeScene);
     }
 }
@@ -144,6 +137,7 @@ void FortuneWheel::onClickSpinNow() {
     if (timer4Spin) {
         timer4Spin->Spinpress();
     }
+    round_.emplace();
     StartSpin();
 }
 
@@ -217,10 +211,21 @@ void FortuneWheel::GivePrize() {
     if (coinstext) {
         coinstext->SetText(FormatNumber(static_cast<int64_t>(balance), "N0"));
     }
-    SetSelectedReward(0);
+    // The prize paid stays in view until the next spin.
+    if (selectedText) {
+        selectedText->SetText(
+            config && rewardCount() > 0 ? "+" + FortuneWheelConfig::GetValueFormated(prize) : "");
+    }
+    // With the prize: the first spin is made and the cooldown starts now (DefaultSettings
+    // stores its start and saves the store), so a kill at any moment finds the prize, the
+    // flag and the cooldown all stored or none of them.
+    saved::Set(saved::First_Spin, 1);
     if (timer4Spin) {
         timer4Spin->DefaultSettings();
+    } else {
+        Prefs::Save();
     }
+    round_.reset();
 }
 
 void FortuneWheel::AnimateWheel(bool playAnim) {

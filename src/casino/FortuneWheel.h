@@ -11,10 +11,12 @@
 // at the wheel's zero angle (the top).
 
 #include "engine/Behaviour.h"
+#include "engine/RoundInPlay.h"
 #include "engine/Routine.h"
 #include "engine/render/Sprite.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace gild {
@@ -74,7 +76,9 @@ public:
     /// prize).
     void onClickSpinNow();
     void StartSpin();
-    /// Pays the selected sector's prize into "Credit" and starts the cooldown.
+    /// Pays the selected sector's prize into "Credit", stores that the first spin is made
+    /// and starts the cooldown, all in the same frame; the prize stays shown until the next
+    /// spin.
     void GivePrize();
     /// Stops every light routine and starts the resting pattern (true) or the chase.
     void AnimateWheel(bool playAnim);
@@ -84,9 +88,10 @@ public:
     /// Back to the home screen (the back button and the back key); refused while a spin
     /// runs, so a prize is never left unpaid.
     void GoHome();
+    /// From the spin's start until its prize is stored.
+    bool inPlay() const { return round_.has_value(); }
 
     void OnWake() override;
-    void OnFrame() override;
     void OnDestroy() override;
     void OnAppPause(bool paused) override;
     void OnAppFocus(bool focused) override;
@@ -104,6 +109,9 @@ private:
     int _coins = 0;
     RoutineHandle rotation_;
     RoutineHandle particles_;
+    // Held from the spin's start to the stored prize: the banner and the way home wait. A
+    // spin cut short by a quit stores nothing, so the spin is still there at the next start.
+    std::optional<RoundInPlay> round_;
 };
 
 } // namespace gild::Vorantis

@@ -28,6 +28,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiBuild.h"
@@ -233,6 +234,8 @@ void BuildFortuneWheel(Engine& engine) {
         Log::Error("fortune wheel: closed: {}", why);
         FortuneWheel* wheel = engine.CreateNode("FortuneWheel")->Add<FortuneWheel>(); // way home
         ClosedNotice(canvas, why, *wheel);
+        canvas->AddWith<ScreenKeys>(
+            [wheel](ScreenKeys& keys) { keys.back = [wheel] { wheel->GoHome(); }; });
         return;
     }
 
@@ -302,7 +305,10 @@ void BuildFortuneWheel(Engine& engine) {
             f.winParticles = &Particles(canvas)->node();
             timer->Spinbttn->SetActive(false);
         });
-    (void)fortune;
+    canvas->AddWith<ScreenKeys>([fortune](ScreenKeys& keys) {
+        keys.back = [fortune] { fortune->GoHome(); };
+        keys.mainAction = [fortune] { fortune->onClickSpinNow(); };
+    });
 }
 
 } // namespace gild

@@ -33,7 +33,6 @@ void Game2Manager::ShowGoldScrn(int bet) {
     if (scoretext) {
         scoretext->SetText(FormatGold(win));
     }
-    CasinoWallet::Add(win);
     if (goldScrn) {
         goldScrn->SetActive(true);
     }

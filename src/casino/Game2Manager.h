@@ -19,7 +19,7 @@ public:
     int tempScoreCount = 0; // the last win
     Text* scoretext = nullptr;
 
-    /// The win of a flip that staked `bet`: twice the bet, shown and credited.
+    /// Shows the win of a flip that staked `bet`: twice the bet (the flip has paid it).
     void ShowGoldScrn(int bet);
     /// Closes the win screen.
     void goldScrnToggle();

@@ -78,23 +78,12 @@ void Game3Spinner::Small() {
 }
 
 bool Game3Spinner::SpinFunc() {
-    GameManager* hub = GameManager::instance;
-    if (running_ || !hub) {
+    if (running_ || !round_.Start(Bet(), CoinsSelected)) {
         return false;
     }
-    const BetRules& rules = BetRules::ForGame(3);
-    const std::optional<int> bet = Bet().Read();
-    const RoundCheck check = CheckRound(rules, bet, CasinoWallet::Balance());
-    if (check != RoundCheck::Start) {
-        hub->RefuseRound(check, rules);
-        return false;
-    }
-    // The round pays from this, whatever the field holds later.
-    CoinsSelected = *bet;
     running_ = true;
     Show(bttnspanel, false);
     Show(nav, false);
-    CasinoWallet::Add(-static_cast<int64_t>(CoinsSelected));
     return true;
 }
 
@@ -163,12 +152,13 @@ void Game3Spinner::IsPlayerWinOrNot() {
     }
     const bool won = total != 7 && ((big == 1 && total > 7) || (small == 1 && total < 7));
     if (!won) {
+        round_.Settle(0);
         CallLater(&Game3Spinner::hide, 3.0f);
         StartRoutine(LoseLater());
         return;
     }
     winamount = CoinsSelected + kWinBonus;
-    const int32_t balance = CasinoWallet::Add(winamount);
+    const int32_t balance = round_.Settle(winamount);
     if (Game3Manager* manager = Game3Manager::instance) {
         if (manager->scoretext) {
             manager->scoretext->SetText(FormatGold(winamount));
@@ -245,7 +235,7 @@ void Game3Spinner::CheckRead() {
     Log::Warn("dice: a die showed no face it could be read by (read {} and {}); the bet of {} "
               "is refunded",
               DiceDetector::D1Value, DiceDetector::D2Value, CoinsSelected);
-    CasinoWallet::Add(CoinsSelected);
+    round_.Refund();
     if (GameManager::instance) {
         GameManager::instance->ShowNotice("A die could not be read: your bet is back");
     }

@@ -10,6 +10,7 @@
 // again.
 
 #include "casino/BetField.h"
+#include "casino/TableRound.h"
 #include "engine/Behaviour.h"
 #include "engine/Routine.h"
 
@@ -89,6 +90,8 @@ public:
     void DieRested();
 
     bool roundRunning() const { return running_; }
+    /// The round from its charge until its payout is stored.
+    TableRound& round() { return round_; }
     /// True while the total and its banner show.
     bool resultShowing() const;
     BetField Bet();
@@ -102,6 +105,7 @@ private:
     void CheckRead();
     Routine LoseLater();
     bool running_ = false;
+    TableRound round_{3};
 };
 
 } // namespace gild

@@ -45,7 +45,7 @@ void Game4Manager::ShowGoldScrn(int bet) {
         }
         return;
     }
-    const int32_t balance = CasinoWallet::Add(result.win);
+    const int32_t balance = CasinoWallet::Balance();
     winningAmount = static_cast<int>(std::min<int64_t>(result.win, INT32_MAX));
     if (result.kind == SpinnerPayTable::Kind::ThreeOfAKind && GameManager::instance) {
         GameManager::instance->CongratsEffectToggle();

@@ -23,7 +23,8 @@ public:
     int tempScoreCount = 0;     // the bet that was evaluated
     int winningAmount = 0;
 
-    /// Pays the stops of the three reels on `bet` and shows the win or lose screen.
+    /// Shows the win or lose screen of the three reels' stops on `bet` (the round has paid
+    /// it by the same pay table).
     void ShowGoldScrn(int bet);
     void goldScrnToggle();
 

@@ -5,6 +5,7 @@
 #include "casino/Game4Manager.h"
 #include "casino/GameManager.h"
 #include "casino/SoundManager.h"
+#include "casino/SpinnerPayTable.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/audio/synth/SoundBank.h"
@@ -70,23 +71,13 @@ bool Game4Spinner::resultShowing() const {
 }
 
 bool Game4Spinner::LuckySpinner() {
-    GameManager* hub = GameManager::instance;
-    if (running() || resultShowing() || !hub) {
-        return false;
-    }
-    const BetRules& rules = BetRules::ForGame(4);
-    const std::optional<int> bet = Bet().Read();
-    const RoundCheck check = CheckRound(rules, bet, CasinoWallet::Balance());
-    if (check != RoundCheck::Start) {
-        hub->RefuseRound(check, rules);
+    if (running() || resultShowing() || !round_.Start(Bet(), CoinsSelected)) {
         return false;
     }
     for (int reel = 0; reel < 3; ++reel) {
         Show(Holder(reel)[static_cast<size_t>(StopIndex(reel))], false);
     }
-    CoinsSelected = *bet;
-    CasinoWallet::Add(-static_cast<int64_t>(CoinsSelected));
-    hub->Game4Spin();
+    GameManager::instance->Game4Spin();
     reelsRunning_ = 3;
     for (int reel = 0; reel < 3; ++reel) {
         StartRoutine(Reel(reel));
@@ -120,6 +111,9 @@ Routine Game4Spinner::Reel(int reel) {
         if (SoundManager::instance) {
             SoundManager::instance->StopMusic();
         }
+        round_.Settle(SpinnerPayTable::Evaluate(holder1ImageIndex, holder2ImageIndex,
+                                                holder3ImageIndex, CoinsSelected)
+                          .win);
         if (Game4Manager::instance) {
             Game4Manager::instance->ShowGoldScrn(CoinsSelected);
         }

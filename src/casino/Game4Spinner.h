@@ -4,6 +4,7 @@
 // stops, Game4Manager pays the stops by the pay table.
 
 #include "casino/BetField.h"
+#include "casino/TableRound.h"
 #include "engine/Behaviour.h"
 #include "engine/Routine.h"
 
@@ -61,10 +62,14 @@ public:
     void OnStart() override;
     void OnDestroy() override;
 
+    /// The pull from its charge until its payout is stored.
+    TableRound& round() { return round_; }
+
 private:
     Routine Reel(int reel);
     std::array<Node*, 7>& Holder(int reel);
     int reelsRunning_ = 0;
+    TableRound round_{4};
 };
 
 } // namespace gild

@@ -6,9 +6,9 @@
 #include "casino/Spinner.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
+#include "engine/RoundInPlay.h"
 #include "engine/Saturating.h"
 #include "engine/Scenes.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -80,10 +80,16 @@ void GameManager::OnStart() {
 
 void GameManager::OnFrame() {
     MirrorGold();
-    if (!Input::BackPressed()) {
-        return;
+}
+
+void GameManager::MainAction() {
+    if (gameopen >= 1 && gameopen <= 4 && mainActions[gameopen - 1] &&
+        !(shopPopUp && shopPopUp->activeSelf())) {
+        mainActions[gameopen - 1]();
     }
-    // The back key closes what is on top: the shop pop-up, then a game, then the casino.
+}
+
+void GameManager::Back() {
     if (shopPopUp && shopPopUp->activeSelf()) {
         ShopPopUpToggle(false);
     } else if (gameopen >= 1 && gameopen <= 4) {
@@ -121,6 +127,10 @@ void GameManager::SelectGame(int check) {
 
 void GameManager::BackToGames() {
     if (gameopen < 1 || gameopen > 4) {
+        return;
+    }
+    if (RoundInPlay::Any()) {
+        ShowNotice("Wait for the round to finish");
         return;
     }
     Node* nav = panelNav[gameopen - 1];
@@ -191,6 +201,10 @@ void GameManager::GotoShop() {
 }
 
 void GameManager::newleve(int l) {
+    if (RoundInPlay::Any()) {
+        ShowNotice("Wait for the round to finish");
+        return;
+    }
     if (l == 0 || l == 1) {
         gameopen = 0;
     }

@@ -56,6 +56,9 @@ public:
     /// Each game's way of closing its result screen: true when one showed and is now
     /// closed. The back key uses it, so a finished round never blocks the way out.
     std::array<std::function<bool()>, 4> resultClosers{};
+    /// Each game's main action (Space, Enter, gamepad A): its spin, flip, roll or pull,
+    /// when its controls show.
+    std::array<std::function<void()>, 4> mainActions{};
     Node* rewardpanel = nullptr;
     Node* notice = nullptr; // a short message for the player
     Text* noticeText = nullptr;
@@ -71,6 +74,10 @@ public:
     /// Back from a game panel to the chooser; refused while that game's round runs. A
     /// result screen that shows is closed on the way: its round is over.
     void BackToGames();
+    /// The back key: closes what is on top (the shop pop-up, then a game, then the casino).
+    void Back();
+    /// The main key: the open game's main action.
+    void MainAction();
     /// Closes the colour wheel's result screens; the wheel shows its bet panel again.
     void goldScrnToggle();
     /// Shows the congratulation effect for 5 s (each call hides it 5 s later).
@@ -82,7 +89,8 @@ public:
     /// comes back to this scene, with the same game open, through "LastScene" (the hub's
     /// own scene index). Every "+" on a wallet goes there.
     void GotoShop();
-    /// Loads scene `l` at once; 0 and 1 (leaving the casino) forget the open game.
+    /// Loads scene `l` at once; 0 and 1 (leaving the casino) forget the open game. Refused
+    /// while a round is in play.
     void newleve(int l);
     void Pirates_ComingSoon(bool value);
     void rewardpanelOff();

@@ -66,6 +66,9 @@ void NeedleCollider::Settle(const std::string& segment) {
     }
     const std::string& colour = Spinner::ColorSelected;
     if (!WinsOn(colour, segment)) {
+        if (_spinner) {
+            _spinner->round().Settle(0);
+        }
         if (loseText) {
             loseText->SetText(colour.empty()
                                   ? "The needle stopped on " + segment + ". Pick a colour to win."
@@ -90,7 +93,7 @@ void NeedleCollider::Settle(const std::string& segment) {
     }
     const int multiplier = SegmentMultiplier(segment);
     const int64_t win = static_cast<int64_t>(multiplier) * _spinner->CoinsSelected;
-    const int32_t balance = CasinoWallet::Add(win);
+    const int32_t balance = _spinner->round().Settle(win);
     tempScoreCount = static_cast<int>(std::min<int64_t>(win, INT32_MAX));
     if (scoretext) {
         scoretext->SetText(FormatGold(tempScoreCount));

@@ -13,7 +13,7 @@ void SoundManager::OnStart() {
     if (!instance) {
         instance = this;
     }
-    Switch(saved::Get(saved::sound, 0) == 1);
+    Switch(saved::SoundOn());
     if (on_) {
         GameBgSound();
     }
@@ -26,7 +26,7 @@ void SoundManager::OnDestroy() {
 }
 
 void SoundManager::PlaySound() {
-    saved::Set(saved::sound, 1);
+    saved::SetSoundOn(true);
     Switch(true);
     if (musicSource && !musicSource->isPlaying()) {
         GameBgSound();
@@ -34,7 +34,7 @@ void SoundManager::PlaySound() {
 }
 
 void SoundManager::MuteSound() {
-    saved::Set(saved::sound, 0);
+    saved::SetSoundOn(false);
     Switch(false);
 }
 

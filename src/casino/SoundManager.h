@@ -3,8 +3,9 @@
 //
 // `sounds` holds five clips: 0 background music, 1 colour wheel, 2 coin flip, 3 dice,
 // 4 lucky spinner. Each clip player puts its clip into `musicSource` and starts it,
-// replacing what played there. The switch ("sound", default 0) turns the three sources
-// on or off and is stored, and the sound and mute icons always show the state the hub is in.
+// replacing what played there. The switch is the player's one sound setting (Settings'
+// "Sound", on by default: saved::SoundOn) and turns the three sources on or off; the sound
+// and mute icons always show the state the hub is in.
 
 #include "engine/Behaviour.h"
 #include "engine/audio/AudioClip.h"
@@ -27,9 +28,9 @@ public:
     std::array<Node*, 4> soundIcons{};
     std::array<Node*, 4> MuteIcons{};
 
-    /// Sound on: stores "sound" = 1, switches the sources on and plays the music.
+    /// Sound on: stores the sound setting on, switches the sources on and plays the music.
     void PlaySound();
-    /// Sound off: stores "sound" = 0 and switches the sources off.
+    /// Sound off: stores the sound setting off and switches the sources off.
     void MuteSound();
     /// True while the hub's sound is on.
     bool soundOn() const { return on_; }

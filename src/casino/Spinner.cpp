@@ -8,7 +8,6 @@
 #include "casino/WheelLayout.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
-#include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -103,18 +102,12 @@ bool Spinner::Reset() {
     if (!resting() || !hub) {
         return false;
     }
-    const BetRules& rules = BetRules::ForGame(1);
-    const std::optional<int> bet = Bet().Read();
-    int balance = CasinoWallet::Balance();
-    if (balance < 0) {
-        balance = CasinoWallet::Add(-static_cast<int64_t>(balance));
+    if (const int balance = CasinoWallet::Balance(); balance < 0) {
+        CasinoWallet::Add(-static_cast<int64_t>(balance));
     }
-    const RoundCheck check = CheckRound(rules, bet, balance);
-    if (check != RoundCheck::Start) {
-        hub->RefuseRound(check, rules);
+    if (!round_.Start(Bet(), CoinsSelected)) {
         return false;
     }
-    CoinsSelected = *bet;
     StartTurning();
     if (BetSelectionPanel) {
         BetSelectionPanel->SetActive(false);
@@ -125,7 +118,6 @@ bool Spinner::Reset() {
         }
     }
     NeedleCollider::onetime = 0;
-    CasinoWallet::Add(-static_cast<int64_t>(CoinsSelected));
     hub->Game1Spin();
     if (SoundManager::instance) {
         SoundManager::instance->Game1WheelSound();
@@ -146,14 +138,6 @@ void Spinner::StartTurning() {
     round1 = false;
     isStoped = false;
     turning_ = true;
-}
-
-void Spinner::OnFrame() {
-    // The space key spins like the spin button: once per press, while the button shows.
-    if (Input::GetKeyDown("Space") && !InputField::focusedField() && resting() &&
-        BetSelectionPanel && BetSelectionPanel->activeInHierarchy()) {
-        SpinFunc();
-    }
 }
 
 void Spinner::OnPhysicsStep() {

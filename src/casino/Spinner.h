@@ -10,6 +10,7 @@
 // to its angle.
 
 #include "casino/BetField.h"
+#include "casino/TableRound.h"
 #include "engine/Behaviour.h"
 
 #include <string>
@@ -60,6 +61,8 @@ public:
     /// The quick bet: 200 and spin.
     void AutoBet();
 
+    /// The spin from its charge until its payout is stored (NeedleCollider settles it).
+    TableRound& round() { return round_; }
     /// True while no spin is turning the wheel.
     bool resting() const { return !turning_; }
     /// The wheel's angle in degrees, counter-clockwise, 0..360.
@@ -70,13 +73,13 @@ public:
     void StartTurning();
 
     void OnWake() override;
-    void OnFrame() override;
     void OnPhysicsStep() override;
 
 private:
     BetField Bet();
     float angle_ = 0;
     bool turning_ = false;
+    TableRound round_{1};
 };
 
 } // namespace gild

@@ -150,6 +150,11 @@ Node* BuildSpinnerPanel(Node* canvas, GameManager& hub, SoundManager& sound) {
     Results(table, manager, spinner);
     WireResultCloser(hub, 4, {manager->goldScrn, manager->losescr},
                      [spinner] { spinner->CloseResult(); });
+    WireMainAction(hub, 4, buttons, [] {
+        if (Game4HandleController::instance) {
+            Game4HandleController::instance->CallLuckySpin();
+        }
+    });
     RoundCardOn(table, "Good luck!", Resources::Emoji("🍀", 150),
                 {bets, buttons, manager->goldScrn, manager->losescr}, [spinner] {
                     return "The reels are turning · bet " + FormatGold(spinner->CoinsSelected);

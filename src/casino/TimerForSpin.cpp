@@ -8,6 +8,8 @@
 #include "platform/Prefs.h"
 #include "shell/SavedKeys.h"
 
+#include <algorithm>
+
 namespace gild::Vorantis {
 
 std::chrono::seconds TimerForSpin::nextFreeTurn{5 * 60};
@@ -41,10 +43,20 @@ void TimerForSpin::OnFrame() {
 
 void TimerForSpin::Refresh() {
     try {
-        const auto passed = GameClock::Now() - timeStamp;
-        remainingTime = nextFreeTurn - std::chrono::duration_cast<std::chrono::seconds>(passed);
+        const LocalTime now = GameClock::Now();
+        if (timeStamp > now) {
+            // A start in the future (the clock went back): the cooldown starts again now,
+            // never longer than its 5 minutes.
+            Log::Warn("fortune wheel: the cooldown's start {} is later than now; it starts "
+                      "again from now",
+                      DateText::Format(timeStamp));
+            timeStamp = now;
+            StoreTimeStamp();
+        }
+        const auto passed = std::chrono::duration_cast<std::chrono::seconds>(now - timeStamp);
+        remainingTime = std::clamp(nextFreeTurn - passed, std::chrono::seconds{0}, nextFreeTurn);
         if (remainingTime.count() > 0) {
-            const auto total = remainingTime.count();
+            const auto total = remainingTime.count() - 1; // the current second is going
             const std::string text =
                 FormatComposite("{0:D1}:{1:D2}:{2:D2}", {static_cast<int64_t>(total / 3600),
                                                          static_cast<int64_t>(total / 60 % 60),
@@ -76,7 +88,6 @@ void TimerForSpin::ActivateFreeSpin() {
 }
 
 void TimerForSpin::Spinpress() {
-    saved::Set(saved::First_Spin, 1);
     ShowText(timerText, false);
     // The free spin is taken: its glow goes (a big blended glow behind a turning wheel
     // costs more than the wheel itself with the software renderer).

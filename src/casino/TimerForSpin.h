@@ -7,7 +7,13 @@
 // The start of the cooldown is stored under "TIMER_KEY" as a date text (DateText) when the
 // prize is paid and whenever the app is paused (focus lost, minimised, quit), so neither a
 // crash nor a restart frees the wheel early. A stored text that does not parse reads as the
-// earliest date: the spin is free.
+// earliest date: the spin is free. What is left is always within 0 to 5 minutes: a start
+// later than now (the clock was set back, or the text was edited) starts the cooldown
+// afresh from now, so no stored date can lock the wheel.
+//
+// The countdown shows the whole seconds left once the current one is gone, as a clock
+// counting down does: "0:04:59" from the prize on, "0:00:00" in the last second, then
+// "SPIN".
 
 #include "engine/Behaviour.h"
 #include "shell/DateText.h"
@@ -36,7 +42,8 @@ public:
     AudioSource* wheelavailablesound = nullptr;
     int onetime = 0; // availability announcements since the last prize
 
-    /// At a spin: the first spin is made; the countdown text hides.
+    /// At a spin: the countdown text and the free spin's glow hide ("First_Spin" is stored
+    /// with the prize, so a spin cut short is not lost).
     void Spinpress();
     /// After the prize: the cooldown starts now, and is stored at once.
     void DefaultSettings();

@@ -231,6 +231,7 @@ Node* BuildWheelPanel(Engine& engine, Node* canvas, GameManager& hub, SoundManag
     spinner->ColorSelectionPanel = ColourPicker(table, spinner, layout);
     ResultScreens(table, hub, needle);
     WireResultCloser(hub, 1, {hub.goldScrn, hub.LoseScrn}, [&hub] { hub.goldScrnToggle(); });
+    WireMainAction(hub, 1, spinner->BetSelectionPanel, [spinner] { spinner->SpinFunc(); });
     RoundCard* card = RoundCardOn(
         table, "Good luck!", Art("casino/chip"),
         {spinner->BetSelectionPanel, spinner->ColorSelectionPanel, hub.goldScrn, hub.LoseScrn}, {});
@@ -257,6 +258,14 @@ void WireResultCloser(GameManager& hub, int game, std::vector<Node*> screens,
             close();
         }
         return showing;
+    };
+}
+
+void WireMainAction(GameManager& hub, int game, Node* controls, std::function<void()> action) {
+    hub.mainActions[static_cast<size_t>(game - 1)] = [controls, action = std::move(action)] {
+        if (controls && controls->activeInHierarchy()) {
+            action();
+        }
     };
 }
 

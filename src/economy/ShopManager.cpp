@@ -18,7 +18,7 @@ void ShopManager::OnStart() {
     coins = saved::Get(saved::NewAllGold, saved::NewAllGold.coinShop);
     gems = saved::Get(saved::Gems, 0);
     if (Sounds) {
-        Sounds->SetActive(saved::Get(saved::sound, 0) != 0);
+        Sounds->SetActive(saved::SoundOn());
     }
     if (leveltext) {
         leveltext->SetText("LEVEL " +

@@ -46,8 +46,10 @@ bool DesktopNotifier::Post(const std::string& title, const std::string& body) {
     GError* error = nullptr;
     bool shown = false;
     if (ready_) {
-        NotifyNotification* n = notify_notification_new(title.c_str(), body.c_str(), nullptr);
+        // The game's icon, by the name it is installed under (packaging/), and its menu entry.
+        NotifyNotification* n = notify_notification_new(title.c_str(), body.c_str(), kIconName);
         notify_notification_set_app_name(n, "Gildmere Casino");
+        notify_notification_set_hint_string(n, "desktop-entry", kIconName);
         shown = notify_notification_show(n, &error) != 0;
         g_object_unref(G_OBJECT(n));
     }

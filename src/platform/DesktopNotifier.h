@@ -11,6 +11,9 @@ namespace gild {
 
 class DesktopNotifier {
 public:
+    /// The icon every notification carries: the game's, as the desktop knows it.
+    static constexpr const char* kIconName = "net.gildmere.casino";
+
     DesktopNotifier();
     ~DesktopNotifier();
     DesktopNotifier(const DesktopNotifier&) = delete;

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "platform/DesktopNotifier.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace gild {
@@ -78,6 +79,17 @@ void SqliteNotifications::RegisterChannel(const NotificationChannel& c) {
 }
 
 int SqliteNotifications::Send(const NotificationDef& n) {
+    // One waiting reminder of each kind: a newer one takes the place of the one waiting.
+    SqliteStmt supersede;
+    if (supersede.Prepare(db_, "UPDATE notify_scheduled SET delivered = 2 WHERE delivered = 0 "
+                               "AND channel = ?1 AND title = ?2") == SQLITE_OK) {
+        BindText(supersede.Get(), 1, n.channelId);
+        BindText(supersede.Get(), 2, n.title);
+        if (sqlite3_step(supersede.Get()) != SQLITE_DONE) {
+            Log::Warn("notification \"{}\": the one waiting could not be replaced: {}", n.title,
+                      db_.LastError());
+        }
+    }
     int rc = SQLITE_OK;
     const int64_t pending =
         db_.QueryInt("SELECT count(*) FROM notify_scheduled WHERE delivered = 0", &rc);
@@ -114,7 +126,25 @@ int SqliteNotifications::Send(const NotificationDef& n) {
                    def_.file.string());
         return 0;
     }
+    sentHere_.push_back(id);
     return static_cast<int>(id);
+}
+
+std::vector<int64_t> SqliteNotifications::DeliveredElsewhere() const {
+    std::vector<int64_t> out;
+    SqliteStmt s;
+    if (sentHere_.empty() ||
+        s.Prepare(db_, "SELECT delivered FROM notify_scheduled WHERE id = ?1") != SQLITE_OK) {
+        return out;
+    }
+    for (int64_t id : sentHere_) {
+        sqlite3_bind_int64(s.Get(), 1, id);
+        if (sqlite3_step(s.Get()) == SQLITE_ROW && sqlite3_column_int(s.Get(), 0) == 1) {
+            out.push_back(id);
+        }
+        sqlite3_reset(s.Get());
+    }
+    return out;
 }
 
 std::vector<ScheduledNotification> SqliteNotifications::Pending() const {
@@ -162,9 +192,9 @@ std::vector<ScheduledNotification> SqliteNotifications::Due(int64_t now, int lim
 
 int SqliteNotifications::Deliver() {
     const int64_t now = def_.clock();
-    // The claims of one call share one transaction: one write to the disk, however many.
+    // One call shows and marks under one transaction: one write to the disk, however many.
     // BEGIN IMMEDIATE takes the write lock first, so what is read below is still undelivered
-    // when it is marked (another process delivers what it claimed before or after).
+    // when it is shown and marked; the other process waits its turn and finds it delivered.
     if (db_.Exec("BEGIN IMMEDIATE") != SQLITE_OK) {
         if (!failureLogged_) {
             failureLogged_ = true;
@@ -172,17 +202,23 @@ int SqliteNotifications::Deliver() {
         }
         return 0;
     }
-    std::vector<ScheduledNotification> claimed;
+    std::vector<ScheduledNotification> delivered;
     SqliteStmt mark;
     if (mark.Prepare(db_, "UPDATE notify_scheduled SET delivered = 1 WHERE id = ?1 AND "
                           "delivered = 0") == SQLITE_OK) {
         for (ScheduledNotification& n : Due(now, kDeliverAtOnce)) {
+            // Shown when the desktop took it or the game's toast will show it; otherwise it
+            // stays due for the next look (the game's start, at the latest).
+            const bool onDesktop = desktop_ && desktop_->Post(n.def.title, n.def.text);
+            if (!onDesktop && !def_.inGame) {
+                continue;
+            }
             sqlite3_bind_int64(mark.Get(), 1, n.id);
             const bool marked =
                 sqlite3_step(mark.Get()) == SQLITE_DONE && sqlite3_changes(db_.Get()) == 1;
             sqlite3_reset(mark.Get());
             if (marked) {
-                claimed.push_back(std::move(n));
+                delivered.push_back(std::move(n));
             }
         }
     }
@@ -194,18 +230,25 @@ int SqliteNotifications::Deliver() {
         db_.Exec("ROLLBACK");
         return 0;
     }
-    for (const ScheduledNotification& n : claimed) {
+    for (const ScheduledNotification& n : delivered) {
         Log::Info("Notification {} delivered: {}", n.id, n.def.title);
-        if (desktop_) {
-            desktop_->Post(n.def.title, n.def.text);
-        }
-        shown.Invoke(n.def);
-        // Send hands out ids that fit an int; no listener knows a larger one.
-        if (n.def.fireAt >= openedAt_ && n.id <= INT_MAX) {
-            received.Invoke(static_cast<int>(n.id));
+        if (def_.inGame) {
+            shown.Invoke(n.def);
         }
     }
-    return static_cast<int>(claimed.size());
+    // Ours, delivered by us or by the other process: `received` once each. Those from
+    // before this run (due while the game was closed) are not ours.
+    std::vector<int64_t> done = DeliveredElsewhere();
+    for (int64_t id : done) {
+        sentHere_.erase(std::remove(sentHere_.begin(), sentHere_.end(), id), sentHere_.end());
+    }
+    for (int64_t id : done) {
+        // Send hands out ids that fit an int; no listener knows a larger one.
+        if (id <= INT_MAX) {
+            received.Invoke(static_cast<int>(id));
+        }
+    }
+    return static_cast<int>(delivered.size());
 }
 
 } // namespace gild

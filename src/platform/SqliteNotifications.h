@@ -4,12 +4,22 @@
 // (notify_channels, notify_scheduled), never among the player's keys, so they outlive the
 // run and a crash.
 //
-// Delivery (Deliver): every notification whose time has come and that no process has
-// delivered yet is claimed (marked delivered in the file, so it is shown once even when
-// two processes look), then shown as a desktop notification (DesktopNotifier, libnotify)
-// and raised as `shown` (the game's in-game toast). Those that came due while the game was
-// closed (before `openedAt`) are delivered without `received`; those that come due while
-// it runs raise `received` with their id.
+// Delivery (Deliver): under the file's write lock, every notification whose time has come
+// and that no process has delivered yet is shown — as a desktop notification
+// (DesktopNotifier, libnotify, with the game's icon) and, in the game, as its in-game toast
+// (`shown`) — and marked delivered only when one of them took it. With no notification
+// daemon, `gildmere --deliver-notifications` (no toast) leaves it due, and the game shows
+// it as a toast at its next start. The lock makes the game and the outside delivery take
+// turns: each reminder is shown by one of them, once.
+//
+// `received` is raised by the game for each notification it scheduled this run once it is
+// delivered, by whichever process: a town reminder that `--deliver-notifications` shows
+// while the game runs still schedules its successor, once. Those that came due while the
+// game was closed (before `openedAt`) are delivered without `received`.
+//
+// Send replaces a reminder of the same kind (channel and title) that is still waiting: it
+// is marked superseded (never deleted, so ids are never reused), so however often the
+// game schedules one there is one pending reminder of each kind.
 //
 // Bounds: one Deliver claims at most kDeliverAtOnce reminders, soonest first, in one
 // transaction (the rest come at the next call, a second later in the game); Send keeps at
@@ -35,6 +45,7 @@ struct SqliteNotificationsDef {
     std::filesystem::path file;     ///< the store file (prefs.sqlite3)
     std::function<int64_t()> clock; ///< local seconds now (required)
     bool desktop = true;            ///< also post desktop notifications
+    bool inGame = true; ///< `shown` is presented (the game's toast); false: the desktop alone
 };
 
 class SqliteNotifications : public Notifications {
@@ -61,12 +72,15 @@ public:
 private:
     SqliteNotifications() = default;
     std::vector<ScheduledNotification> Due(int64_t now, int limit) const;
+    /// The notifications sent this run that another process has delivered since.
+    std::vector<int64_t> DeliveredElsewhere() const;
 
     SqliteNotificationsDef def_;
     SqliteDb db_;
     int64_t openedAt_ = 0;
     std::unique_ptr<DesktopNotifier> desktop_;
     bool failureLogged_ = false;
+    std::vector<int64_t> sentHere_; // sent this run, not yet reported as received
 };
 
 } // namespace gild

@@ -51,8 +51,11 @@ std::optional<WindowPlacement> WindowPlacement::Read(const std::filesystem::path
     try {
         const json& j = *doc;
         WindowPlacement p;
-        p.frame = {j.at("x").get<int>(), j.at("y").get<int>(), j.at("width").get<int>(),
-                   j.at("height").get<int>()};
+        // Whole numbers in the int range only: a float past it (1e28) would not convert.
+        auto whole = [&j](const char* key) {
+            return static_cast<int>(ContentFile::Int(j.at(key), key, INT32_MIN, INT32_MAX));
+        };
+        p.frame = {whole("x"), whole("y"), whole("width"), whole("height")};
         p.maximized = j.at("maximized").get<bool>();
         p.fullscreen = j.at("fullscreen").get<bool>();
         return p;

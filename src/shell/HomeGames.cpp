@@ -60,9 +60,21 @@ Node* BuildGamePanel(HomeBuild& b, Node* canvas, const GamePanel& g) {
     return p.root;
 }
 
+// A click on a locked machine says what opens it (the card itself takes no click then).
+class LockedHint : public Behaviour {
+public:
+    Text* hint = nullptr;
+    std::string message;
+    void OnPointerClick(const PointerEvent&) override {
+        if (hint) {
+            hint->SetText(message);
+        }
+    }
+};
+
 // One machine of the slot menu: a card that opens it, and the lock over it until enough
 // spins have been made on the zombie slot.
-void SlotCard(HomeBuild& b, Node* row, int index, const SlotMachineEntry& machine) {
+void SlotCard(HomeBuild& b, Node* row, int index, const SlotMachineEntry& machine, Text* hint) {
     const float x = -486.0f + 162.0f * static_cast<float>(index);
     Button* card =
         ui::Button(row, fmt::format("Slot{}", index + 1), house::UiArt("card"), {x, 0}, {150, 240});
@@ -79,12 +91,11 @@ void SlotCard(HomeBuild& b, Node* row, int index, const SlotMachineEntry& machin
         FontFace::SansBold;
 
     Node* lock = ui::Fill(&card->node(), "Lock");
-    Image* shade = lock->AddWith<Image>([](Image& i) {
+    lock->AddWith<Image>([](Image& i) {
         i.sprite = house::UiArt("card");
         i.type = Image::Type::Sliced;
         i.color = house::night.WithAlpha(0.5f);
     });
-    shade->raycastTarget = false;
     house::Icon(lock, "Icon", "lock", {0, 52}, 56);
     // The spins needed, on a plate that covers the card's "PLAY".
     Image* plate = ui::Image(lock, "Plate", house::UiArt("tooltip"), {0, -86}, {130, 36}, true);
@@ -93,6 +104,10 @@ void SlotCard(HomeBuild& b, Node* row, int index, const SlotMachineEntry& machin
     house::Label(&plate->node(), "Needs", fmt::format("{} spins", spins), {0, 0}, {120, 28},
                  TextRole::Small, house::gold_bright)
         ->font = FontFace::SansBold;
+    lock->AddWith<LockedHint>([&](LockedHint& h) {
+        h.hint = hint;
+        h.message = fmt::format("{} opens after {} spins on the Zombie Slot.", machine.name, spins);
+    });
 
     b.menu->SlotButtons.push_back(card);
     b.menu->Locks.push_back(lock);
@@ -165,10 +180,12 @@ void BuildSlotMenu(HomeBuild& b, Node* canvas) {
     });
 
     Node* row = ui::Group(p.body, "Machines", {0, 30}, {1140, 240});
+    Text* hint = house::Label(p.body, "LockedHint", "", {0, -114}, {1000, 26}, TextRole::Small,
+                              house::gold_bright);
     std::vector<SlotMachineEntry> machines = b.content.slots;
     machines.resize(NewMenuManager::kUnlockTable.size());
     for (size_t i = 0; i < machines.size(); ++i) {
-        SlotCard(b, row, static_cast<int>(i), machines[i]);
+        SlotCard(b, row, static_cast<int>(i), machines[i], hint);
     }
 
     const HomeRoutes routes = b.routes;

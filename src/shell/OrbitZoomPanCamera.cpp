@@ -6,7 +6,9 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/view3d/Camera3D.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace gild {
 namespace {
@@ -58,7 +60,30 @@ void OrbitZoomPanCamera::OnWake() {
     homePosition_ = n.localPosition;
     homeRotation_ = n.localRotation;
     homeDistance_ = originDistance;
+    homeOrigin_ = originPosition;
     lastMovement = Mouse();
+}
+
+float OrbitZoomPanCamera::pitch() const {
+    const Vec3 offset = node().localPosition - originPosition;
+    const float length = std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
+    if (length <= 0) {
+        return 0;
+    }
+    return std::asin(std::clamp(offset.y / length, -1.0f, 1.0f)) * 180 / std::numbers::pi_v<float>;
+}
+
+void OrbitZoomPanCamera::KeepInBounds() {
+    Node& n = node();
+    const Vec3 point = n.localPosition + Forward() * originDistance;
+    const Vec3 off = point - homeOrigin_;
+    const float far = std::sqrt(off.x * off.x + off.y * off.y + off.z * off.z);
+    if (far > panRadius && far > 0) {
+        n.localPosition += off * (panRadius / far) - off;
+    }
+    if (n.localPosition.y < minHeight) {
+        n.localPosition.y = minHeight;
+    }
 }
 
 void OrbitZoomPanCamera::ResetView() {
@@ -102,15 +127,20 @@ void OrbitZoomPanCamera::OnFrame() {
     if (held && ignoring_) {
         // the UI's drag
     } else if (Primary()) {
-        RotateAround({0, 1, 0}, deltaMovement.x * orbitSpeed * dt);
-        RotateAround(n.localRotation.Rotate({-1, 0, 0}), deltaMovement.y * orbitSpeed * dt);
+        RotateAround({0, 1, 0}, deltaMovement.x * orbitSpeed * kPixelSeconds);
+        // Turning about the camera's left raises it: the pitch grows by the angle turned.
+        const float now = pitch();
+        const float wanted = now + deltaMovement.y * orbitSpeed * kPixelSeconds;
+        RotateAround(n.localRotation.Rotate({-1, 0, 0}),
+                     std::clamp(wanted, minPitch, maxPitch) - now);
     } else if (Secondary()) {
-        const float by = deltaMovement.y * zoomSpeed * dt;
+        const float wanted = originDistance + deltaMovement.y * zoomSpeed * kPixelSeconds;
+        const float by = std::clamp(wanted, minDistance, maxDistance) - originDistance;
         n.localPosition += back * by;
         originDistance += by;
     } else if (Middle()) {
-        n.localPosition += left * (deltaMovement.x * panSpeed * dt);
-        n.localPosition += down * (deltaMovement.y * panSpeed * dt);
+        n.localPosition += left * (deltaMovement.x * panSpeed * kPixelSeconds);
+        n.localPosition += down * (deltaMovement.y * panSpeed * kPixelSeconds);
     } else {
         RotateAround({0, 1, 0}, autoOrbitSpeed * dt);
         n.localPosition += back * (autoZoomSpeed * dt);
@@ -118,6 +148,8 @@ void OrbitZoomPanCamera::OnFrame() {
         n.localPosition += left * (autoHorizontalPanSpeed * dt);
         n.localPosition += down * (autoVerticalPanSpeed * dt);
     }
+
+    KeepInBounds();
 
     // 4.
     lastMovement = mouse;

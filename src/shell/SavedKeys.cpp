@@ -51,4 +51,13 @@ int32_t AddTo(Key<int32_t> wallet, int32_t def, int64_t amount) {
     return balance;
 }
 
+bool SoundOn() {
+    return Get(Sound, Sound.settingsPanel) == 1;
+}
+
+void SetSoundOn(bool on) {
+    Set(Sound, on ? 1 : 0);
+    Set(sound, on ? 1 : 0);
+}
+
 } // namespace gild::saved

@@ -244,4 +244,11 @@ void Set(const NumberedKey<float>& key, int n, float value);
 /// returns it.
 int32_t AddTo(Key<int32_t> wallet, int32_t def, int64_t amount);
 
+/// The player's one sound setting: Settings' "Sound" (1 on, default 1, so a fresh install
+/// has sound). The table games, the shop, the mini-games and the runner follow it, and
+/// their own speaker buttons show and change it.
+bool SoundOn();
+/// Stores the sound setting ("Sound"; "sound", which older readers look at, kept in step).
+void SetSoundOn(bool on);
+
 } // namespace gild::saved

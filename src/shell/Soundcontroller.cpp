@@ -15,8 +15,9 @@ void Show(Node* n, bool value) {
 } // namespace
 
 void Soundcontroller::OnStart() {
+    // The player's one sound setting decides, once it was ever stored (1 = sound on).
     if (saved::Has(saved::Sound)) {
-        soundcontrol = saved::Get(saved::Sound, 0);
+        soundcontrol = saved::SoundOn() ? 0 : 1;
     }
     if (soundcontrol == 1) {
         ShowMuted();
@@ -30,11 +31,11 @@ void Soundcontroller::soundOnOff() {
     Log::Info("h");
     if (soundcontrol == 1) {
         ShowMuted();
-        saved::Set(saved::Sound, 1);
+        saved::SetSoundOn(false);
     } else {
         soundcontrol = 0;
         ShowUnmuted(true);
-        saved::Set(saved::Sound, 0);
+        saved::SetSoundOn(true);
     }
 }
 

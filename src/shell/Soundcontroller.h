@@ -1,8 +1,9 @@
 #pragma once
-// Soundcontroller: the older single sound switch. It stores its state under "Sound" with
-// the opposite meaning of the settings panel: here 1 = everything muted. Muted, it hides
-// the `sounds` objects and silences the background music (musicnotdestroy::bgOn = 0);
-// unmuted, it shows them and lets the music play.
+// Soundcontroller: the town's sound switch. It shows and changes the player's one sound
+// setting (Settings' "Sound", 1 = sound on), so the switch and the settings panel never
+// disagree; in memory `soundcontrol` is 1 while muted. Muted, it hides the `sounds` objects
+// and silences the background music (musicnotdestroy::bgOn = 0); unmuted, it shows them and
+// lets the music play.
 
 #include "engine/Behaviour.h"
 
@@ -19,9 +20,9 @@ public:
     /// 1 = muted. The scene's value holds until "Sound" is first stored.
     int soundcontrol = 0;
 
-    /// Takes "Sound" when stored, then shows the matching state.
+    /// Takes the sound setting when it was stored, then shows the matching state.
     void OnStart() override;
-    /// The switch: muted becomes unmuted and the other way round; stores "Sound".
+    /// The switch: muted becomes unmuted and the other way round; stores the sound setting.
     void soundOnOff();
 
 private:

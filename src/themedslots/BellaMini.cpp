@@ -11,6 +11,7 @@
 #include "shell/SavedKeys.h"
 #include "shell/ZombieMiniBar.h"
 #include "themedslots/MiniGamePrizes.h"
+#include "themedslots/MiniGameSummary.h"
 
 #include <string>
 
@@ -56,7 +57,7 @@ void BellaMini::OnStart() {
         leveltext->SetText("LEVEL " +
                            std::to_string(saved::Get(saved::Level, saved::Level.bonusMiniGames)));
     }
-    if (saved::Get(saved::sound, 0) == 0) {
+    if (!saved::SoundOn()) {
         Show(Sounds, false);
     }
     for (auto& variants : Pairs) {
@@ -78,7 +79,12 @@ void BellaMini::OnFrame() {
         timer = 0;
         Show(red, true);
         left_ = true;
-        Scenes::Load(thissceneno == 12 ? "BellNAntonie" : "Alice");
+        const std::string next = thissceneno == 12 ? "BellNAntonie" : "Alice";
+        if (summary) {
+            summary->Finish(coins, gems, [next] { Scenes::Load(next); });
+        } else {
+            Scenes::Load(next);
+        }
         return;
     }
     if (!won_) {
@@ -107,6 +113,7 @@ void BellaMini::OnFrame() {
 void BellaMini::Win() {
     Show(popup, true);
     coins = thissceneno == 15 ? 120000 : 20000;
+    MiniGameSummary::PayGold(coins); // on disk as it is won
     if (Winamounttext) {
         Winamounttext->SetText("Win \n" + std::to_string(coins));
     }
@@ -133,7 +140,9 @@ void BellaMini::MoreCoins1() {
 void BellaMini::MoreCoins2() {
     Restart(Effects2);
     Restart(GemsEffect);
-    gems += MiniGamePrizes::DrawGems();
+    const int wonGems = MiniGamePrizes::DrawGems();
+    gems += wonGems;
+    MiniGameSummary::PayGems(wonGems);
     if (GemsText) {
         GemsText->SetText(std::to_string(gems));
     }
@@ -141,16 +150,22 @@ void BellaMini::MoreCoins2() {
 }
 
 void BellaMini::again() {
-    saved::AddTo(saved::NewAllGold, saved::NewAllGold.bonusMiniGames, coins);
-    saved::AddTo(saved::Gems, 0, gems);
     whichcard = -1;
     previouscard = -1;
     streak = 0;
     left_ = true;
-    if (thissceneno == 12) {
-        Scenes::Load("Bella Mini");
+    const bool bella = thissceneno == 12;
+    const auto next = [bella] {
+        if (bella) {
+            Scenes::Load("Bella Mini");
+        } else {
+            Scenes::Load(0);
+        }
+    };
+    if (summary) {
+        summary->Finish(coins, gems, next);
     } else {
-        Scenes::Load(0);
+        next();
     }
 }
 

@@ -20,11 +20,14 @@
 namespace gild {
 
 class AudioSource;
+class MiniGameSummary;
 class Node;
 class Text;
 
 class BellaMini : public Behaviour {
 public:
+    /// Says what the visit paid before it moves on (set in the scene).
+    MiniGameSummary* summary = nullptr;
     // --- class-wide: shared by every card --------------------------------------------
     static int whichcard;    ///< partner card revealed last (0 after a reset, -1 after a visit)
     static int previouscard; ///< partner card revealed before it

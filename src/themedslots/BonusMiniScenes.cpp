@@ -11,11 +11,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/UiBuild.h"
 #include "shell/HouseStyle.h"
 #include "themedslots/BellaMini.h"
 #include "themedslots/CardFlip.h"
+#include "themedslots/MiniGameSummary.h"
 #include "themedslots/Scenes.h"
 #include "themedslots/SlotScreenKit.h"
 #include "themedslots/ZombieMenu.h"
@@ -149,6 +151,7 @@ MiniTop MiniTopBar(Node* canvas, const std::string& title, ZombieMenu& menu) {
     Node* top = ui::Group(canvas, "TopBar", {0, 310}, {1280, 100});
     Button* home = house::IconButton(top, "Home", "home", {-592, 0});
     home->onClick.AddListener([&menu] { menu.home(); });
+    ScreenKeysOn(canvas, [&menu] { menu.home(); });
     MiniTop t;
     t.home = &home->node();
     t.coins = CounterCard(top, "Gold", "coin", "gold won", {-380, 0}, house::gold_bright);
@@ -256,6 +259,7 @@ void BuildCardPairs(Engine& engine, int scene) {
     game->Effects1 = CoinBurst(canvas, "Effects1", {-300, -200}, 70);
     game->Effects2 = CoinBurst(canvas, "Effects2", {300, -200}, 110);
     game->GemsEffect = GemBurst(canvas, {460, 250});
+    game->summary = MiniGameSummary::Build(canvas); // over everything else
 }
 
 void BuildPinata(Engine& engine) {
@@ -281,6 +285,11 @@ void BuildPinata(Engine& engine) {
     Button* tap = ui::Button(canvas, "Pinata", nullptr, {0, 10}, {300, 320});
     tap->node().Get<Image>()->color = Color(1, 1, 1, 0);
     tap->onClick.AddListener([p] { p->Tap(); });
+    canvas->Get<ScreenKeys>()->mainAction = [p] {
+        if (p->bttn && p->bttn->activeInHierarchy()) {
+            p->Tap();
+        }
+    };
     p->bttn = &tap->node();
     for (size_t k = 0; k < 4; ++k) {
         Image* pic = ui::Image(canvas, "Pinata" + std::to_string(k + 1),
@@ -307,6 +316,7 @@ void BuildPinata(Engine& engine) {
     p->Effects1 = CoinFlight(engine, "CoinFlight", {0, 0.2f}, {-380.0f / 72, 310.0f / 72});
     p->Effects2 = CoinBurst(canvas, "Effects2", {0, -60}, 90);
     p->GemsEffect = GemBurst(canvas, {460, 250});
+    p->summary = MiniGameSummary::Build(canvas); // over everything else
 }
 
 } // namespace gild

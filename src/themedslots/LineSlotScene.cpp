@@ -114,6 +114,7 @@ void PayTable(Node* canvas, SlotGameManager& m, const LineSlotContent& c) {
     house::Label(p.body, "Stake", "Every win also returns the bet. Wins on all lines add up.",
                  {0, -196}, {760, 36}, house::TextRole::Small, house::text_dim);
     m.PayoutPanel = p.root;
+    LayerOn(p.root, [&m] { m.PayoutOnOff(false); });
     p.root->SetActive(false);
 }
 
@@ -132,6 +133,7 @@ void ShopPanel(Node* canvas, SlotGameManager& m, ZombieMenu& menu) {
     Action(p.body, "Shop", kGreen, "Gold Town", {140, -110}, {240, 72},
            [&menu] { menu.newscene(8); });
     m.ShopPanel = p.root;
+    LayerOn(p.root, [&m] { m.shopOnOff(false); });
     p.root->SetActive(false);
 }
 
@@ -147,6 +149,7 @@ void AutoPanel(Node* canvas, SlotGameManager& m) {
     }
     Action(p.body, "Stop", kRed, "Stop", {0, -80}, {200, 72}, [&m] { m.StartAutoSpin(0); });
     m.Autospinpanel = p.root;
+    LayerOn(p.root, [&m] { m.autospin_panel(); });
     p.root->SetActive(false);
 }
 
@@ -190,6 +193,8 @@ Node* WheelPanel(Node* canvas, Node* main, const LineSlotContent& c, const Speak
     s->audio = speakers.oneShots;
     s->bonusWinsound = Sound("big_win");
     s->Bonus1Panel = panel;
+    // The round is played out: Escape waits, Space spins the wheel.
+    LayerOn(panel, {}, [s] { s->WheelSpin(); });
     s->MainPanel = main;
     panel->SetActive(false);
     return panel;
@@ -232,6 +237,7 @@ Node* BoxPanel(Node* canvas, Node* main) {
     }
     g->wintext = Banner(panel, "WinText", "+10,000", {0, -40});
     g->BonusPanel = panel;
+    LayerOn(panel, {}); // the round is played out: Escape waits
     g->MainPanel = main;
     panel->SetActive(false);
     return panel;
@@ -260,7 +266,7 @@ void BuildLineSlot(Engine& engine, const std::string& machine) {
     LinePreviews(s.main, *m, c, s.layout);
     Controls(s, *m);
     m->Bigwin = Banner(s.main, "BigWin", "BIG WIN!", {0, 150});
-    m->SlotUnlockPanel = Toast(s.main, "LevelUp", "Level up! Your slot level rose.", {0, -150});
+    m->SlotUnlockPanel = Toast(s.main, "LevelUp", "Level up! Your slot level rose.", {0, kNoticeY});
     Node* bonusImage = Banner(s.main, "BonusImage", "BONUS!", {0, 40});
 
     PayTable(s.canvas, *m, c);

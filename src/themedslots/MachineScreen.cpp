@@ -79,6 +79,8 @@ MachineScreen BuildMachineScreen(Engine& engine, const std::string& machine, int
     s.top = MakeTopBar(s.main, c.name);
     ZombieMenu* menu = s.menu;
     s.top.home->onClick.AddListener([menu] { menu->home(); });
+    ScreenKeysOn(
+        s.canvas, [menu] { menu->home(); }, [m] { m->SpinControl(); });
     m->amountext = s.top.credit;
     m->leveltext = s.top.level;
     m->LevelBar = s.top.levelBar;
@@ -108,10 +110,12 @@ MachineScreen BuildMachineScreen(Engine& engine, const std::string& machine, int
     s.side = ui::Group(s.main, "Side", {500, 0}, {250, 380});
     SideBasics(s.side, *m, newSlot != 0 ? -40.0f : -60.0f);
 
-    m->winamounttext = PulsingTitle(s.main, "WinAmount", {0, 30}, {700, 160}, 64);
+    // Over the machine's name in the top bar, clear of every symbol; notices sit between
+    // the name and the reels.
+    m->winamounttext = WinPlate(s.main, "WinAmount", {0, 306}, &m->winPlate);
     m->MoreCoinseffect = CoinBurst(s.main, "Coins", {-300, -200}, 70);
     m->MoreCoinseffect2 = CoinBurst(s.main, "Coins2", {300, -200}, 110);
-    m->NoCreditNotice = Toast(s.main, "NoCredit", "Not enough credit for this bet", {0, -150});
+    m->NoCreditNotice = Toast(s.main, "NoCredit", "Not enough credit for this bet", {0, kNoticeY});
     return s;
 }
 

@@ -21,6 +21,9 @@ class Node;
 class SlotMachineCore;
 class ZombieMenu;
 
+/// Where a machine screen puts its notices: between its name and the reels.
+inline constexpr float kNoticeY = 250;
+
 struct MachineScreen {
     LineSlotContent content;
     ReelLayout layout;

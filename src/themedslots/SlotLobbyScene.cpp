@@ -19,6 +19,7 @@
 #include "themedslots/LobbyManager.h"
 #include "themedslots/Scenes.h"
 #include "themedslots/SlotLobbyContent.h"
+#include "themedslots/SlotScreenKit.h"
 
 namespace gild {
 namespace {
@@ -47,16 +48,6 @@ public:
         text->SetText(line);
         CancelCalls();
         CallLater([this] { node().SetActive(false); }, 2.5f);
-    }
-};
-
-// The back key leaves the lobby the way its back button does.
-class LobbyBackKey : public Behaviour {
-public:
-    void OnFrame() override {
-        if (Input::BackPressed()) {
-            Scenes::Load(kLoadingScene);
-        }
     }
 };
 
@@ -246,7 +237,8 @@ void NoticeToast(Node* canvas, LobbyManager& lobby) {
 void BuildSlotLobby(Engine& engine) {
     const SlotLobbyContent& content = SlotLobbyContent::Get();
     Node* manager = engine.CreateNode("LobbyManager");
-    manager->Add<LobbyBackKey>();
+    // The back key leaves the lobby the way its back button does.
+    slotkit_ui::ScreenKeysOn(manager, [] { Scenes::Load(kLoadingScene); });
     LobbyManager* lobby = manager->Add<LobbyManager>();
     Node* sounds = manager->CreateChild("Sounds");
     lobby->coinsound = Sound(sounds, "Coin", "coin_count");

@@ -73,6 +73,12 @@ void SlotMachineCore::OnFrame() {
     if (amountext) {
         amountext->SetText(FormatNumber(static_cast<double>(ShownCredit()), "N0"));
     }
+    if (winPlate && winamounttext) {
+        const bool on = !winamounttext->text().empty();
+        if (winPlate->activeSelf() != on) {
+            winPlate->SetActive(on);
+        }
+    }
     if (phase_ == Phase::Reeling && AllStopped()) {
         phase_ = Phase::Stopped;
         if (Spinsound) {
@@ -277,7 +283,11 @@ void SlotMachineCore::watchVideo() {
 }
 
 void SlotMachineCore::HoldRound(bool on) {
-    roundHeld_ = on;
+    if (on) {
+        round_.emplace();
+    } else {
+        round_.reset();
+    }
 }
 
 void SlotMachineCore::LevelUpNow() {

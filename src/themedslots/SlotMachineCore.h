@@ -26,6 +26,7 @@
 // in memory move by the same amounts.
 
 #include "engine/Behaviour.h"
+#include "engine/RoundInPlay.h"
 #include "engine/audio/AudioClip.h"
 
 #include <array>
@@ -85,6 +86,7 @@ public:
     Text* amountext = nullptr;      ///< credit, "120,000"
     Text* bettext = nullptr;
     Text* winamounttext = nullptr;  ///< the win banner
+    Node* winPlate = nullptr;       ///< the banner's plate, shown while the banner has text
     Text* winamounttext2 = nullptr; ///< the win box
     Text* leveltext = nullptr;      ///< "LEVEL n"
     Image* LevelBar = nullptr;      ///< level progress 0..1
@@ -208,7 +210,7 @@ private:
     int64_t unshown_ = 0;
     int64_t lastStored_ = -1;
     std::function<void()> afterSettle_;
-    bool roundHeld_ = false;
+    std::optional<RoundInPlay> round_; ///< held from the stake to the settlement
     bool closed_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/audio/synth/SoundBank.h"
 #include "engine/render/Resources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/Polyline.h"
 #include "engine/ui/UiBuild.h"
@@ -97,6 +98,14 @@ Text* PulsingTitle(Node* parent, const std::string& name, Vec2 at, Vec2 size, fl
     return t;
 }
 
+Text* WinPlate(Node* parent, const std::string& name, Vec2 at, Node** plate) {
+    Image* back = ui::Image(parent, name + "Plate", house::UiArt("tooltip"), at, {440, 100}, true);
+    back->raycastTarget = false;
+    *plate = &back->node();
+    back->node().SetActive(false);
+    return PulsingTitle(parent, name, at, {360, 92}, 40);
+}
+
 Node* Banner(Node* parent, const std::string& name, const std::string& text, Vec2 at) {
     Node* b = ui::Group(parent, name, at, {600, 200});
     Image* glow = ui::Image(b, "Glow", house::UiArt("burst"), {0, 0}, {300, 300});
@@ -129,9 +138,9 @@ Node* CoinBurst(Node* parent, const std::string& name, Vec2 at, float direction)
 }
 
 Node* Toast(Node* parent, const std::string& name, const std::string& text, Vec2 at) {
-    Image* toast = ui::Image(parent, name, house::UiArt("toast"), at, {520, 60}, true);
+    Image* toast = ui::Image(parent, name, house::UiArt("toast"), at, {520, 44}, true);
     toast->raycastTarget = false;
-    Text* t = house::Label(&toast->node(), "Text", text, {0, 1}, {480, 40}, house::TextRole::Body);
+    Text* t = house::Label(&toast->node(), "Text", text, {0, 1}, {480, 34}, house::TextRole::Body);
     t->bestFit = true;
     toast->node().SetActive(false);
     return &toast->node();
@@ -211,6 +220,20 @@ Text* CounterCard(Node* parent, const std::string& name, const std::string& icon
                  house::text_dim);
     return house::Label(&card->node(), "Value", "0", {20, -8}, {160, 30}, house::TextRole::Button,
                         colour);
+}
+
+void ScreenKeysOn(Node* node, std::function<void()> back, std::function<void()> main) {
+    node->AddWith<ScreenKeys>([&](ScreenKeys& k) {
+        k.back = std::move(back);
+        k.mainAction = std::move(main);
+    });
+}
+
+void LayerOn(Node* panel, std::function<void()> close, std::function<void()> main) {
+    panel->AddWith<BackLayer>([&](BackLayer& l) {
+        l.close = std::move(close);
+        l.mainAction = std::move(main);
+    });
 }
 
 Button* Action(Node* parent, const std::string& name, int kind, const std::string& label, Vec2 at,

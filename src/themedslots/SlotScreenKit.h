@@ -50,6 +50,9 @@ TopBar MakeTopBar(Node* canvas, const std::string& title);
 
 /// A big outlined title that pulses while shown ("Pulse" clip; "Rest" stops it).
 Text* PulsingTitle(Node* parent, const std::string& name, Vec2 at, Vec2 size, float fontSize);
+/// The win banner: a pulsing shadowed title on a dark gold-rimmed plate (`plate`, hidden; shown
+/// while the title has text), for a place that hides no symbol.
+Text* WinPlate(Node* parent, const std::string& name, Vec2 at, Node** plate);
 /// A banner: a turning golden burst behind a big title, hidden.
 Node* Banner(Node* parent, const std::string& name, const std::string& text, Vec2 at);
 /// A burst of coins thrown up from `at`, played each time it is shown; hidden.
@@ -81,6 +84,13 @@ Node* BetBox(Node* parent, const std::string& name, const std::string& caption, 
 /// A wallet-style card: an icon, a small caption over a value; returns the value's text.
 Text* CounterCard(Node* parent, const std::string& name, const std::string& icon,
                   const std::string& caption, Vec2 at, Color colour);
+
+/// The screen's keys: Escape does `back` (what its home or back button does), Space does
+/// `main` (spin, tap...).
+void ScreenKeysOn(Node* node, std::function<void()> back, std::function<void()> main = {});
+/// Makes `panel` a layer while it is shown: Escape does `close`, Space does `main`; an
+/// empty `close` swallows Escape (a round that must be played out).
+void LayerOn(Node* panel, std::function<void()> close, std::function<void()> main = {});
 
 /// A wide button whose click runs `fn`.
 Button* Action(Node* parent, const std::string& name, int kind, const std::string& label, Vec2 at,

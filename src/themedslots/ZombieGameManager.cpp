@@ -103,13 +103,13 @@ void ZombieGameManager::ShowWin(const SpinRecord& spin) {
             a->Play("Pulse");
         }
     }
-    // The banner says what the spin paid.
-    const std::string t = FormatNumber(static_cast<double>(spin.payout), "N0") + "\n Win";
+    // The banner says what the spin paid; the win box, the same number.
+    const std::string paid = FormatNumber(static_cast<double>(spin.payout), "N0");
     if (winamounttext) {
-        winamounttext->SetText(t);
+        winamounttext->SetText(paid + "\n Win");
     }
     if (winamounttext2) {
-        winamounttext2->SetText(t);
+        winamounttext2->SetText(paid);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/NumberFormat.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -12,6 +13,7 @@
 #include "shell/ZombieMiniBar.h"
 #include "themedslots/Detector.h"
 #include "themedslots/MiniGamePrizes.h"
+#include "themedslots/MiniGameSummary.h"
 #include "themedslots/SpriteMovingMini.h"
 
 #include <charconv>
@@ -116,7 +118,7 @@ Routine ZombieMiniManager::BarFill() {
 
 Routine ZombieMiniManager::CoinsText() {
     for (;;) {
-        Write(coinstext, std::to_string(coins));
+        Write(coinstext, FormatNumber(static_cast<int64_t>(coins), "N0"));
         co_await NextFrame();
     }
 }
@@ -144,6 +146,7 @@ void ZombieMiniManager::PatternCheck() {
     }
     lastPrize = prize;
     coins += prize;
+    MiniGameSummary::PayGold(prize); // on disk as it is won
     Write(Winamounttext, "Win \n" + std::to_string(prize));
     Show(PopUp, true);
     // The next step comes whatever the prize, so the visit always goes on.
@@ -173,7 +176,9 @@ void ZombieMiniManager::MoreCoins1() {
 void ZombieMiniManager::MoreCoins2() {
     Restart(MoreCoinseffect2);
     Show(GemsEffect, true);
-    gems += MiniGamePrizes::DrawGems();
+    const int wonGems = MiniGamePrizes::DrawGems();
+    gems += wonGems;
+    MiniGameSummary::PayGems(wonGems);
     Write(GemsText, std::to_string(gems));
     if (freespins > 0) {
         if (bar) {
@@ -196,10 +201,13 @@ void ZombieMiniManager::PanelOff() {
         Show(bttns, true);
         return;
     }
-    saved::AddTo(saved::NewAllGold, saved::NewAllGold.bonusMiniGames, coins);
-    saved::AddTo(saved::Gems, 0, gems);
     Log::Info("Pattern game over: {} gold and {} gems", coins, gems);
-    Scenes::Load(backscene);
+    const int back = backscene;
+    if (summary) {
+        summary->Finish(coins, gems, [back] { Scenes::Load(back); });
+    } else {
+        Scenes::Load(back);
+    }
 }
 
 void ZombieMiniManager::Restart(Node* n) {

@@ -21,12 +21,15 @@ namespace gild {
 class AudioSource;
 class Detector;
 class Image;
+class MiniGameSummary;
 class Node;
 class SpriteMovingMini;
 class Text;
 
 class ZombieMiniManager : public Behaviour {
 public:
+    /// Says what the visit paid before it moves on (set in the scene).
+    MiniGameSummary* summary = nullptr;
     /// Fast steps every mini-game reel makes on its next spin (60 to 79).
     static int RandomValue;
     static ZombieMiniManager* instance;

@@ -12,6 +12,7 @@
 #include "engine/ui/UiBuild.h"
 #include "shell/HouseStyle.h"
 #include "themedslots/Detector.h"
+#include "themedslots/MiniGameSummary.h"
 #include "themedslots/ReelBuild.h"
 #include "themedslots/Scenes.h"
 #include "themedslots/SlotScreenKit.h"
@@ -223,6 +224,14 @@ void BuildZombieMini(Engine& engine, int scene) {
     mgr->PopUp = popup;
     Button* home = house::IconButton(top, "Home", "home", {-592, -100});
     home->onClick.AddListener([menu] { menu->home(); });
+    mgr->summary = MiniGameSummary::Build(canvas); // over everything else
+    ScreenKeysOn(
+        canvas, [menu] { menu->home(); },
+        [mgr] {
+            if (mgr->bttns->activeInHierarchy()) {
+                mgr->SpinControl();
+            }
+        });
 }
 
 } // namespace gild

@@ -86,6 +86,13 @@ Node* MiniPanel(Node* canvas, ZombieMenu& menu) {
             panelRoot->SetActive(false);
             root->SetActive(false);
         });
+        LayerOn(
+            panelRoot,
+            [root, panelRoot] {
+                panelRoot->SetActive(false);
+                root->SetActive(false);
+            },
+            [&menu, scene] { menu.newscene(scene); });
         p.root->SetActive(false);
     }
     root->SetActive(false);
@@ -119,7 +126,7 @@ void BuildZombieSlot(Engine& engine) {
     MiniBar(s.side, *m);
     m->coinseffect = Banner(main, "CoinBanner", "", {0, 150});
     m->SlotUnlockPanel =
-        Toast(main, "SlotUnlocked", "A new slot machine is open in the slot menu!", {0, -150});
+        Toast(main, "SlotUnlocked", "A new slot machine is open in the slot menu!", {0, kNoticeY});
     const BuiltReels& reels = s.reels;
     const Speakers& speakers = s.speakers;
 

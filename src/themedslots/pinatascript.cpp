@@ -10,6 +10,7 @@
 #include "shell/SavedKeys.h"
 #include "shell/ZombieMiniBar.h"
 #include "themedslots/MiniGamePrizes.h"
+#include "themedslots/MiniGameSummary.h"
 
 #include <string>
 
@@ -48,7 +49,7 @@ void pinatascript::OnStart() {
     NewMenuManager::fromslot = 0;
     Write(leveltext,
           "LEVEL " + std::to_string(saved::Get(saved::Level, saved::Level.bonusMiniGames)));
-    if (saved::Get(saved::sound, 0) == 0) {
+    if (!saved::SoundOn()) {
         Show(Sounds, false);
     }
 }
@@ -59,6 +60,7 @@ void pinatascript::Tap() {
     }
     lastPrize = MiniGamePrizes::Draw();
     coins += lastPrize;
+    MiniGameSummary::PayGold(lastPrize); // on disk as it is won
     Write(Winamounttext, "Win \n" + std::to_string(lastPrize));
     --spins;
     Write(SpinsText, std::to_string(spins));
@@ -88,7 +90,9 @@ void pinatascript::MoreCoins1() {
 void pinatascript::MoreCoins2() {
     Restart(Effects2);
     Restart(GemsEffect);
-    gems += MiniGamePrizes::DrawGems();
+    const int wonGems = MiniGamePrizes::DrawGems();
+    gems += wonGems;
+    MiniGameSummary::PayGems(wonGems);
     Write(GemsText, std::to_string(gems));
     CallLater(&pinatascript::again, 2.0f);
 }
@@ -98,9 +102,12 @@ void pinatascript::again() {
     Write(coinstext, FormatNumber(static_cast<int64_t>(coins), "N0"));
     CancelCalls();
     if (spins <= 0) {
-        saved::AddTo(saved::NewAllGold, saved::NewAllGold.bonusMiniGames, coins);
-        saved::AddTo(saved::Gems, 0, gems);
-        Scenes::Load(0);
+        Show(bttn, false);
+        if (summary) {
+            summary->Finish(coins, gems, [] { Scenes::Load(0); });
+        } else {
+            Scenes::Load(0);
+        }
         return;
     }
     Show(bttn, true);

@@ -14,11 +14,14 @@
 namespace gild {
 
 class AudioSource;
+class MiniGameSummary;
 class Node;
 class Text;
 
 class pinatascript : public Behaviour {
 public:
+    /// Says what the visit paid before it moves on (set in the scene).
+    MiniGameSummary* summary = nullptr;
     Node* rope = nullptr;
     Node* bttn = nullptr;
     Node* Effects = nullptr;

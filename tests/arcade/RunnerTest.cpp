@@ -128,7 +128,7 @@ TEST_F(Runner, TheMoonStaysStillClearOfTheScoreAndTheHint) {
 TEST_F(Runner, TheMenusFirstStartSwitchesSoundOnAndItsButtonStoresAtOnce) {
     LoadScene("MainMenu");
     RunFrames(2);
-    EXPECT_EQ(Prefs::GetInt("sound", -1), 1);
+    EXPECT_EQ(Prefs::GetInt("Sound", 1), 1) << "the one sound setting: on from a fresh install";
     MainMenu* menu = FindObject<MainMenu>();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->menuAS->isPlaying());

@@ -86,15 +86,21 @@ TEST_F(CoinFlip, FlipsWhileTheCoinSpinsAreIgnored) {
     EXPECT_FALSE(Active("Canvas/CoinFlip/Header/Nav"));
 }
 
-TEST_F(CoinFlip, CallingASideResetsTheFieldAndTheNextFlipTakesWhatItSays) {
+TEST_F(CoinFlip, CallingASideKeepsTheBetAndMarksTheSideCalled) {
     OpenCasino(2);
     Bet("20000");
-    Click("Canvas/CoinFlip/Table/BttnsPanel/Calls/Head");
-    EXPECT_EQ(Game2Manager::instance->inputField->text(), "100");
+    const std::string calls = "Canvas/CoinFlip/Table/BttnsPanel/Calls/";
+    Click(calls + "Tail");
+    EXPECT_TRUE(Active(calls + "Tail/Chosen"));
+    EXPECT_FALSE(Active(calls + "Head/Chosen"));
+    Click(calls + "Head");
+    EXPECT_EQ(Game2Manager::instance->inputField->text(), "20000") << "the bet set stays";
     EXPECT_EQ(At("Canvas/Banner/Text")->Get<Text>()->text(), "Head Selected");
+    EXPECT_TRUE(Active(calls + "Head/Chosen"));
+    EXPECT_FALSE(Active(calls + "Tail/Chosen")) << "only the side called is marked";
     const int before = Gold();
     ASSERT_TRUE(FlipLanding(1));
-    EXPECT_EQ(Gold(), before + 100);
+    EXPECT_EQ(Gold(), before + 20000) << "20,000 staked, 40,000 paid";
 }
 
 TEST_F(CoinFlip, DraggingTheCoinFlipsItOnceAndATapDoesNot) {

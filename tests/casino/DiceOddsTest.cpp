@@ -1,7 +1,8 @@
 // The dice game's odds on the real physics: rolls of the table's two dice exactly as the
-// game throws them (shaken in the cup for a drawn 3.2 to 4.8 s, dropped, read by the
-// detector), counting big, small and 7. Long, so it runs only when asked for by name:
-// GILD_DICE_ROLLS=10000 casino_odds_tests --gtest_also_run_disabled_tests
+// game throws them (shaken in the cup, thrown out at a uniformly drawn orientation, rolled
+// by Bullet, read by the detector at rest), counting each face of each die, big, small and
+// 7, and checking they are what fair dice give. Long, so it runs only when asked for by
+// name: GILD_DICE_ROLLS=20000 casino_odds_tests --gtest_also_run_disabled_tests
 // --gtest_filter='*DiceOdds*' (docs/odds.md has the figures).
 
 #include "casino/DiceDetector.h"
@@ -29,6 +30,7 @@ TEST_F(DiceOdds, DISABLED_BigSmallAndSevenOverManyRolls) {
     const int rolls = env ? std::atoi(env) : 1000;
     int big = 0, small = 0, seven = 0, unread = 0;
     int totals[13] = {};
+    int faces[2][7] = {};
     for (int r = 0; r < rolls; ++r) {
         for (DiceScript* d : table.scripts) {
             d->SpingNew();
@@ -44,6 +46,8 @@ TEST_F(DiceOdds, DISABLED_BigSmallAndSevenOverManyRolls) {
             ++unread;
             continue;
         }
+        ++faces[0][d1];
+        ++faces[1][d2];
         const int total = d1 + d2;
         ++totals[total];
         (total > 7 ? big : total < 7 ? small : seven)++;
@@ -63,8 +67,30 @@ TEST_F(DiceOdds, DISABLED_BigSmallAndSevenOverManyRolls) {
     // +1000 and a loser -bet.
     std::printf("return per round of a 10,000 bet on big: %.1f gold\n",
                 share(big) * 1000 - (1 - share(big)) * 10000);
+    // Each die on its own: Pearson's chi-square of its six faces against 1/6 each. With 5
+    // degrees of freedom a fair die stays under 20.5 in all but 1 run in 1,000.
+    for (int die = 0; die < 2; ++die) {
+        double chi2 = 0;
+        std::printf("die %d:", die + 1);
+        for (int f = 1; f <= 6; ++f) {
+            const double expected = n / 6;
+            chi2 += (faces[die][f] - expected) * (faces[die][f] - expected) / expected;
+            std::printf(" %d: %.4f", f, faces[die][f] / n);
+        }
+        std::printf("  chi-square %.2f\n", chi2);
+        EXPECT_LT(chi2, 20.5) << "die " << die + 1 << " is not fair";
+    }
     EXPECT_GT(n, 0.99 * rolls);
-    EXPECT_NEAR(share(seven), 1.0 / 6, 0.05);
+    // Fair dice give 15/36 to each side and 6/36 to 7: each within four standard errors.
+    const struct {
+        const char* name;
+        int count;
+        double fair;
+    } sides[] = {{"big", big, 15.0 / 36}, {"small", small, 15.0 / 36}, {"seven", seven, 6.0 / 36}};
+    for (const auto& side : sides) {
+        const double error = std::sqrt(side.fair * (1 - side.fair) / n);
+        EXPECT_NEAR(share(side.count), side.fair, 4 * error) << side.name;
+    }
 }
 
 } // namespace

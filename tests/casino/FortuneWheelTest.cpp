@@ -8,8 +8,10 @@
 #include "casino/TimerForSpin.h"
 #include "engine/GameData.h"
 #include "engine/Node.h"
+#include "engine/RoundInPlay.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Text.h"
+#include "platform/HouseAdNetwork.h"
 #include "platform/Prefs.h"
 #include "shell/DateText.h"
 #include "support/GameFixture.h"
@@ -95,6 +97,7 @@ protected:
     }
     FortuneWheel* wheel() { return FortuneWheel::_instance; }
     std::string Timer() { return At("Canvas/Panel/Timer")->Get<Text>()->text(); }
+    std::string Selected() { return At("Canvas/Panel/Selected")->Get<Text>()->text(); }
     bool SpinShown() { return At("Canvas/Panel/Spin")->activeInHierarchy(); }
     void SpinAndWait() {
         Click("Canvas/Panel/Spin");
@@ -121,7 +124,11 @@ TEST_F(FortuneWheelScene, TheFirstSpinIsFreeAndPaysTheSectorUnderThePointer) {
     EXPECT_EQ(Prefs::GetInt("First_Spin", 0), 1);
     EXPECT_EQ(Prefs::GetString("TIMER_KEY", ""), "12/25/2026 12:00:00") << "stored with the prize";
     EXPECT_FALSE(SpinShown());
-    EXPECT_EQ(Timer(), "0:05:00");
+    EXPECT_EQ(Timer(), "0:04:59") << "the countdown runs from the prize on";
+    EXPECT_EQ(Selected(), "+" + FortuneWheelConfig::GetValueFormated(prize));
+    RunFor(10);
+    EXPECT_EQ(Selected(), "+" + FortuneWheelConfig::GetValueFormated(prize))
+        << "the prize paid stays in view until the next spin";
 }
 
 TEST_F(FortuneWheelScene, ASecondSpinWaitsForTheCooldownWhichSurvivesARestart) {
@@ -129,7 +136,7 @@ TEST_F(FortuneWheelScene, ASecondSpinWaitsForTheCooldownWhichSurvivesARestart) {
     SpinAndWait();
     wheel()->onClickSpinNow();
     EXPECT_FALSE(wheel()->spinning) << "refused while cooling down";
-    GameClock::Advance(std::chrono::seconds(61));
+    GameClock::Advance(std::chrono::seconds(60));
     RunFrames(2);
     EXPECT_EQ(Timer(), "0:03:59");
 
@@ -163,6 +170,88 @@ TEST_F(FortuneWheelScene, TheBackKeyGoesHomeButNotDuringASpin) {
     Key("Escape");
     RunFrames(2);
     EXPECT_EQ(Scenes::Active().name, "Home");
+}
+
+struct StoredStartCase {
+    const char* name;
+    const char* stored; // "TIMER_KEY" as found, the clock at 12/25/2026 12:00:00
+    const char* timer;  // what the wheel shows on opening
+};
+const StoredStartCase kStoredStarts[] = {
+    {"a_minute_ago", "12/25/2026 11:59:00", "0:03:59"},
+    {"a_day_ahead", "12/26/2026 12:00:00", "0:04:59"},
+    {"far_future", "12/31/9999 23:59:59", "0:04:59"},
+    {"unreadable", "31/12/2026 25:61:00", "SPIN"},
+};
+
+class FortuneWheelStoredStart : public FortuneWheelScene,
+                                public ::testing::WithParamInterface<StoredStartCase> {};
+
+TEST_P(FortuneWheelStoredStart, NoStoredStartLocksTheWheelBeyondItsFiveMinutes) {
+    Prefs::SetInt("First_Spin", 1);
+    Prefs::SetString("TIMER_KEY", GetParam().stored);
+    Open();
+    EXPECT_EQ(Timer(), GetParam().timer);
+    GameClock::Advance(std::chrono::seconds(300));
+    RunFrames(2);
+    EXPECT_EQ(Timer(), "SPIN") << "free at the latest 5 minutes after opening";
+    EXPECT_TRUE(SpinShown());
+    SpinAndWait();
+    EXPECT_GT(Prefs::GetInt("Credit", -1), 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, FortuneWheelStoredStart, ::testing::ValuesIn(kStoredStarts),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(FortuneWheelScene, AKillDuringTheFirstSpinLeavesItFree) {
+    Open();
+    Click("Canvas/Panel/Spin");
+    RunFor(1);
+    ASSERT_TRUE(wheel()->spinning);
+    // What a kill now leaves on disk: no first spin made, no cooldown, no prize.
+    EXPECT_THAT(StoredOnDisk("First_Spin"), ::testing::AnyOf(std::nullopt, 0.0));
+    EXPECT_EQ(StoredOnDisk("Credit"), 1000);
+    Restart(); // and a quit now alike
+    Open();
+    EXPECT_EQ(Timer(), "SPIN");
+    EXPECT_TRUE(SpinShown());
+    EXPECT_EQ(Prefs::GetInt("Credit", -1), 1000);
+}
+
+TEST_F(FortuneWheelScene, AKillRightAfterThePrizeFindsThePrizeTheFlagAndTheCooldownStored) {
+    Open();
+    SpinAndWait();
+    const int prize =
+        FortuneWheelConfig::Instance()->prizes[static_cast<size_t>(wheel()->targetToStopOn)];
+    EXPECT_EQ(StoredOnDisk("First_Spin"), 1);
+    EXPECT_EQ(StoredOnDisk("Credit"), 1000 + prize);
+    Restart();
+    Open();
+    EXPECT_EQ(Prefs::GetString("TIMER_KEY", ""), "12/25/2026 12:00:00");
+    EXPECT_EQ(Timer(), "0:04:59");
+    EXPECT_FALSE(SpinShown());
+}
+
+TEST_F(FortuneWheelScene, NoWayOutLeavesASpinHalfWay) {
+    HouseAdDef def;
+    def.latency = 0.1;
+    def.creatives = {{"economy/ad_casino", "economy/banner_casino", "Home", "Home.", 1}};
+    HouseAdNetwork net(def);
+    auto banner = net.CreateBanner("unit", AdPlace::Bottom);
+    banner->Load();
+    Open();
+    RunFor(0.3);
+    Click("Canvas/Panel/Spin");
+    ASSERT_TRUE(RoundInPlay::Any());
+    Click("HouseBanners/Banner");
+    Click("Canvas/Header/Back");
+    Key("Escape");
+    RunFrames(2);
+    EXPECT_EQ(Scenes::Active().name, "FortuneWheel");
+    ASSERT_TRUE(RunUntil([] { return !RoundInPlay::Any(); }, 15));
+    EXPECT_EQ(Scenes::Active().name, "FortuneWheel");
+    EXPECT_GT(Prefs::GetInt("Credit", -1), 1000) << "the spin paid its prize";
+    banner->Destroy();
 }
 
 } // namespace

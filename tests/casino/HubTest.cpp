@@ -132,22 +132,24 @@ TEST_F(Hub, TheSoundSwitchStoresTheStateAndSwitchesTheSources) {
     OpenCasino(1);
     SoundManager* sound = SoundManager::instance;
     ASSERT_NE(sound, nullptr);
-    // "sound" never stored: off, and the icons say so.
+    // A fresh install: the one sound setting (Settings' "Sound") is on, and the icons say so.
+    auto expectOn = [&] {
+        for (AudioSource* s : {sound->musicSource, sound->Winmusicsoure, sound->losemusicsource}) {
+            EXPECT_TRUE(s->enabled());
+            EXPECT_FALSE(s->mute());
+        }
+        EXPECT_TRUE(sound->musicSource->isPlaying());
+        EXPECT_TRUE(At("Canvas/CoinFlip/Header/Sound/Switch/Icon")->activeSelf());
+        EXPECT_FALSE(Active("Canvas/ColourWheel/Header/Sound/Switch/Off"));
+    };
+    expectOn();
+    Click("Canvas/ColourWheel/Header/Sound/Switch");
+    EXPECT_EQ(Prefs::GetInt("Sound", -1), 0) << "the speaker changes Settings' sound";
     EXPECT_FALSE(sound->musicSource->enabled());
     EXPECT_TRUE(Active("Canvas/ColourWheel/Header/Sound/Switch/Off"));
     Click("Canvas/ColourWheel/Header/Sound/Switch");
-    EXPECT_EQ(Prefs::GetInt("sound", -1), 1);
-    for (AudioSource* s : {sound->musicSource, sound->Winmusicsoure, sound->losemusicsource}) {
-        EXPECT_TRUE(s->enabled());
-        EXPECT_FALSE(s->mute());
-    }
-    EXPECT_TRUE(sound->musicSource->isPlaying());
-    EXPECT_TRUE(At("Canvas/CoinFlip/Header/Sound/Switch/Icon")->activeSelf());
-    EXPECT_FALSE(Active("Canvas/ColourWheel/Header/Sound/Switch/Off"));
-    Click("Canvas/ColourWheel/Header/Sound/Switch");
-    EXPECT_EQ(Prefs::GetInt("sound", -1), 0);
-    EXPECT_FALSE(sound->musicSource->enabled());
-    EXPECT_TRUE(Active("Canvas/ColourWheel/Header/Sound/Switch/Off"));
+    EXPECT_EQ(Prefs::GetInt("Sound", -1), 1);
+    expectOn();
 }
 
 TEST_F(Hub, SoundCallerIgnoresOtherValues) {

@@ -83,9 +83,9 @@ TEST_F(CoinShop, TheTopCardsSitInsideTheScreen) {
     }
 }
 
-TEST_F(CoinShop, IsSilentUntilTheSoundSwitchWasStored) {
+TEST_F(CoinShop, FollowsTheOneSoundSettingFromAFreshInstall) {
     Open("CoinShop");
-    EXPECT_FALSE(Shown("ShopManager/Sounds"));
+    EXPECT_TRUE(Shown("ShopManager/Sounds")) << "Settings' sound is on until the player says";
 }
 
 struct BackCase {

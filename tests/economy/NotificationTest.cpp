@@ -8,9 +8,14 @@
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "platform/Notifications.h"
+#include "platform/SqliteNotifications.h"
+#include "platform/SqlitePrefStore.h"
 #include "shell/DateText.h"
 #include "support/Frames.h"
 #include "support/GameFixture.h"
+
+#include <cstdlib>
+#include <sqlite3.h>
 
 namespace gild::test {
 namespace {
@@ -46,26 +51,113 @@ protected:
     static constexpr LocalTime kStart{std::chrono::hours(24 * 20000)};
 };
 
-TEST_F(NotificationTest, HomeSchedulesBothRemindersOnEveryVisit) {
+TEST_F(NotificationTest, HomeKeepsOneReminderOfEachKindHoweverOftenItIsVisited) {
+    LoadScene("Launch");
+    RunFrames(1);
+    for (int visit = 0; visit < 5; ++visit) {
+        GameClock::Advance(std::chrono::seconds(60));
+        LoadScene("Home");
+        RunFrames(2);
+    }
+    const auto pending = service().Pending();
+    ASSERT_EQ(pending.size(), 2u) << "each visit replaces the reminder of its kind waiting";
+    const NotificationDef daily = NotificationManager::DailyReward(Now());
+    const NotificationDef town = NotificationManager::TownReminder(Now());
+    EXPECT_EQ(pending[0].def.title, "Cheers!");
+    EXPECT_EQ(pending[0].def.fireAt, Now() + 8 * 3600) << "from the last visit";
+    EXPECT_EQ(pending[0].def.channelId, "regular_notification_channel");
+    EXPECT_EQ(pending[0].def.largeIcon, "icon_0");
+    EXPECT_EQ(pending[0].def.text, town.text);
+    EXPECT_EQ(pending[1].def.title, "Your daily reward is ready");
+    EXPECT_EQ(pending[1].def.text, daily.text);
+    EXPECT_EQ(pending[1].def.fireAt, Now() + 24 * 3600);
+    EXPECT_EQ(pending[1].def.channelId, "daily_reward_channel");
+}
+
+/// Runs `sql` on the saved-state file through a connection of its own (another process).
+int ExecOnFile(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open(file.c_str(), &db);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+    return rc;
+}
+
+/// What `gildmere --deliver-notifications` does, on this game's file, with no notification
+/// daemon (no session bus) and no toast of its own.
+int DeliverFromOutsideWithNoDaemon(const std::filesystem::path& dataDir) {
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string busWas = bus ? bus : "", runtimeWas = runtime ? runtime : "";
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    unsetenv("XDG_RUNTIME_DIR");
+    SqliteNotificationsDef def;
+    def.file = dataDir / SqlitePrefStore::kFileName;
+    def.clock = [] { return GameClock::Now().time_since_epoch().count(); };
+    def.desktop = true;
+    def.inGame = false;
+    std::string error;
+    auto outside = SqliteNotifications::OpenExisting(def, error);
+    EXPECT_NE(outside, nullptr) << error;
+    const int delivered = outside ? outside->Deliver() : -1;
+    if (bus) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", busWas.c_str(), 1);
+    }
+    if (runtime) {
+        setenv("XDG_RUNTIME_DIR", runtimeWas.c_str(), 1);
+    }
+    return delivered;
+}
+
+TEST_F(NotificationTest, WithNoDaemonDueRemindersStayDueAndShowAsToastsAtTheNextStart) {
     LoadScene("Launch");
     RunFrames(1);
     LoadScene("Home");
     RunFrames(2);
+    GameClock::Advance(std::chrono::hours(25)); // both come due, the game looking away
+    EXPECT_EQ(DeliverFromOutsideWithNoDaemon(dataDir()), 0) << "nothing could show them";
+    EXPECT_EQ(Count("Cheers!"), 1) << "still due";
+    EXPECT_EQ(Count("Your daily reward is ready"), 1) << "still due";
+    Restart();
+    LoadScene("Launch");
+    RunFrames(2);
+    EXPECT_TRUE(service().Pending().empty()) << "delivered at the start";
+    RunEngineFor(engine(), 6, 0.25);
+    EXPECT_EQ(toast()->shownCount, 2) << "both shown as toasts, one after the other";
+    EXPECT_EQ(DeliverFromOutsideWithNoDaemon(dataDir()), 0) << "and never again";
+}
+
+TEST_F(NotificationTest, ATownReminderShownFromOutsideWhileTheGameRunsStillChainsOnce) {
+    LoadScene("Launch");
+    RunFrames(1);
     LoadScene("Home");
     RunFrames(2);
-    const auto pending = service().Pending();
-    ASSERT_EQ(pending.size(), 4u) << "two visits, two of each; nothing cancels earlier ones";
-    const NotificationDef daily = NotificationManager::DailyReward(Now());
-    const NotificationDef town = NotificationManager::TownReminder(Now());
-    EXPECT_EQ(pending[0].def.title, "Cheers!");
-    EXPECT_EQ(pending[0].def.fireAt, Now() + 8 * 3600);
-    EXPECT_EQ(pending[0].def.channelId, "regular_notification_channel");
-    EXPECT_EQ(pending[0].def.largeIcon, "icon_0");
-    EXPECT_EQ(pending[0].def.text, town.text);
-    EXPECT_EQ(pending[3].def.title, "Your daily reward is ready");
-    EXPECT_EQ(pending[3].def.text, daily.text);
-    EXPECT_EQ(pending[3].def.fireAt, Now() + 24 * 3600);
-    EXPECT_EQ(pending[3].def.channelId, "daily_reward_channel");
+    LoadScene("Launch");
+    RunFrames(1);
+    GameClock::Advance(std::chrono::hours(8));
+    // The outside delivery gets there first; with no daemon it shows nothing and leaves
+    // the reminder to the game, which shows it and schedules the next one, once.
+    EXPECT_EQ(DeliverFromOutsideWithNoDaemon(dataDir()), 0);
+    RunEngineFor(engine(), 1.5, 0.25);
+    EXPECT_EQ(toast()->shownCount, 1);
+    EXPECT_EQ(Count("Cheers!"), 1) << "one successor";
+    // Delivered by the other side (as a desktop that took it would): marked in the file.
+    const auto next = service().Pending();
+    ASSERT_FALSE(next.empty());
+    EXPECT_EQ(next[0].def.fireAt, Now() + 8 * 3600);
+    GameClock::Advance(std::chrono::hours(8));
+    ASSERT_EQ(ExecOnFile(dataDir() / SqlitePrefStore::kFileName,
+                         "UPDATE notify_scheduled SET delivered = 1 WHERE delivered = 0 AND "
+                         "title = 'Cheers!'"),
+              SQLITE_OK);
+    RunEngineFor(engine(), 1.5, 0.25);
+    EXPECT_EQ(toast()->shownCount, 1) << "shown by the other side, not again here";
+    EXPECT_EQ(Count("Cheers!"), 1) << "but its successor is scheduled here, once";
+    RunEngineFor(engine(), 3, 0.25);
+    EXPECT_EQ(Count("Cheers!"), 1);
 }
 
 TEST_F(NotificationTest, DueWhileRunningIsDeliveredOnceAsAToast) {

@@ -1,9 +1,13 @@
 #include "engine/Node.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "platform/Prefs.h"
 #include "shell/HomeFixture.h"
 #include "shell/ZombieMiniBar.h"
 #include "shell/musicnotdestroy.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace gild {
 namespace {
@@ -183,6 +187,23 @@ struct UnlockCase {
     int unlocked; // buttons 0 .. unlocked-1 are open
     int32_t level;
 };
+
+// A click on a locked machine says what opens it; the open ones start their machine.
+TEST_F(HomeFixture, ALockedMachineSaysWhatOpensIt) {
+    NewMenuManager::firsttime = 1; // a later visit: the menu shows at once
+    Prefs::SetInt("noofgames", 120);
+    Prefs::SetInt("Login", 1);
+    OpenHome();
+    Menu()->SlotActivve(true);
+    RunFrames(1);
+    for (int i : {2, 6}) {
+        Click("Canvas/SlotMenu/Frame/Body/Machines/Slot" + std::to_string(i + 1));
+        EXPECT_THAT(At("Canvas/SlotMenu/Frame/Body/LockedHint")->Get<Text>()->text(),
+                    ::testing::HasSubstr(
+                        fmt::format("after {} spins on the Zombie Slot",
+                                    NewMenuManager::kUnlockTable[static_cast<size_t>(i)].spins)));
+    }
+}
 
 class UnlockTable : public HomeFixture, public ::testing::WithParamInterface<UnlockCase> {};
 

@@ -45,7 +45,8 @@ protected:
     }
     Input& In() { return runtime().presentation().input(); }
     /// Holds `button` ("" = primary) at canvas point `from`, moves by `delta` in steps.
-    void DragWith(const std::string& button, Vec2 from, Vec2 delta, int steps = 5) {
+    void DragWith(const std::string& button, Vec2 from, Vec2 delta, int steps = 5,
+                  double frame = kFrame) {
         In().QueuePointer(from, Input::PointerAction::Move);
         if (button.empty()) {
             In().QueuePointer(from, Input::PointerAction::Down);
@@ -62,7 +63,9 @@ protected:
         } else {
             In().QueueKey(button, false);
         }
-        RunFrames(3 * steps + 4);
+        for (int f = 0; f < 3 * steps + 4; ++f) {
+            engine().RunFrame(frame);
+        }
     }
     Node* eye = nullptr;
     OrbitZoomPanCamera* orbit = nullptr;
@@ -110,6 +113,43 @@ TEST_F(OrbitCamera, ADragThatStartsOnAControlIsTheControls) {
     EXPECT_EQ(eye->localPosition, start);
     DragWith("", {640, 400}, {100, 0});
     EXPECT_NE(eye->localPosition, start) << "the next drag off the control turns it";
+}
+
+TEST_F(OrbitCamera, PitchAndDistanceStayWithinTheirLimitsHoweverFarTheDrag) {
+    orbit->minPitch = -30;
+    orbit->maxPitch = 60;
+    orbit->minDistance = 4;
+    orbit->maxDistance = 20;
+    const struct {
+        const char* name;
+        bool zoom;
+        float dy; // canvas pixels, y down
+    } drags[] = {{"up", false, 4000}, {"down", false, -4000}, {"up_again", false, 4000},
+                 {"in", true, 40000}, {"out", true, -40000},  {"in_again", true, 40000}};
+    for (const auto& d : drags) {
+        SCOPED_TRACE(d.name);
+        DragWith(d.zoom ? Input::kMouseRight : std::string(), {200, 400}, {0, d.dy}, 8);
+        EXPECT_GE(orbit->pitch(), orbit->minPitch - 0.01f);
+        EXPECT_LE(orbit->pitch(), orbit->maxPitch + 0.01f);
+        EXPECT_GE(orbit->originDistance, orbit->minDistance - 0.01f);
+        EXPECT_LE(orbit->originDistance, orbit->maxDistance + 0.01f);
+        EXPECT_NEAR(Distance(eye->localPosition, orbit->originPosition), orbit->originDistance,
+                    0.01f);
+        EXPECT_GT(eye->localRotation.Rotate({0, 1, 0}).y, 0) << "never upside down";
+    }
+    DragWith("", {200, 400}, {0, 4000}, 8);
+    DragWith("", {200, 400}, {0, -4000}, 8);
+    const float low = orbit->pitch();
+    DragWith("", {200, 400}, {0, 4000}, 8);
+    EXPECT_NEAR(std::fabs(orbit->pitch() - low), 90, 0.05f) << "from one limit to the other";
+}
+
+TEST_F(OrbitCamera, ADragTurnsAsFarAtAnyFrameRate) {
+    DragWith("", {200, 400}, {120, -90}, 6, 1.0 / 60);
+    const Vec3 at60 = eye->localPosition;
+    orbit->ResetView();
+    DragWith("", {200, 400}, {120, -90}, 6, 1.0 / 20);
+    EXPECT_NEAR(Distance(eye->localPosition, at60), 0, 1e-3f) << "20 frames a second as 60";
 }
 
 } // namespace

@@ -62,9 +62,9 @@ TEST_F(OldSwitchTest, StartsFromTheStoredStateOrTheScenesValue) {
     const Case cases[] = {
         {"nothing stored, scene says sound", {}, 0, false},
         {"nothing stored, scene says muted", {}, 1, true},
-        // The settings panel stores 1 for "sound on"; this switch reads it as muted.
-        {"1 stored by the settings panel", 1, 0, true},
-        {"0 stored", 0, 1, false},
+        // The switch follows the settings panel's one setting: 1 is sound on.
+        {"sound on in the settings", 1, 1, false},
+        {"sound off in the settings", 0, 0, true},
     };
     for (const Case& c : cases) {
         if (c.stored) {
@@ -90,12 +90,12 @@ TEST_F(OldSwitchTest, UnmutedAtStartTheSoundsKeepTheirSceneState) {
 TEST_F(OldSwitchTest, TheSwitchFlipsStoresAndDrivesTheMusic) {
     const OldSwitch s = Build(0);
     s.control->soundOnOff();
-    EXPECT_EQ(Prefs::GetInt("Sound", -1), 1);
+    EXPECT_EQ(Prefs::GetInt("Sound", -1), 0) << "muted, the one setting says sound off";
     EXPECT_EQ(musicnotdestroy::bgOn, 0);
     EXPECT_TRUE(s.on->activeSelf());
     EXPECT_FALSE(s.sounds->activeSelf());
     s.control->soundOnOff();
-    EXPECT_EQ(Prefs::GetInt("Sound", -1), 0);
+    EXPECT_EQ(Prefs::GetInt("Sound", -1), 1);
     EXPECT_EQ(s.control->soundcontrol, 0);
     EXPECT_EQ(musicnotdestroy::bgOn, 1);
     EXPECT_TRUE(s.off->activeSelf());

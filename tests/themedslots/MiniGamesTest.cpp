@@ -3,6 +3,7 @@
 // piñata.
 
 #include "ThemedFixture.h"
+#include "engine/NumberFormat.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Text.h"
 #include "themedslots/BellaMini.h"
@@ -56,7 +57,7 @@ TEST_F(PatternGame, TheDigitVariantPaysTheDigitsTimesAThousand) {
     EXPECT_EQ(M().lastPrize, 12000);
     EXPECT_EQ(M().coins, 12000);
     EXPECT_EQ(M().Winamounttext->text(), "Win \n12000");
-    EXPECT_EQ(Stored("NewAllGold", 0), gold); // paid only at the end of the visit
+    EXPECT_EQ(Stored("NewAllGold", 0), gold + 12000); // on disk the moment it is won
     EXPECT_EQ(ZombieMiniManager::Digit("x"), 0);
     EXPECT_GE(Log::CountCaptured(LogLevel::Warn, "is not a number"), 1);
 }
@@ -78,14 +79,23 @@ TEST_F(PatternGame, AVisitPaysItsPrizesAndGemsAndGoesBackToTheSlot) {
         }
         ASSERT_TRUE(RunUntil([&] { return M().coins > before; }, 4));
         EXPECT_TRUE(InTable(M().lastPrize));
+        EXPECT_EQ(Stored("NewAllGold"), 1000 + M().coins) << "each prize is stored as it is won";
     }
     // Lamp left on: the digit under the middle detector (5 and beyond light the first).
     const int n = ZombieMiniManager::Digit(M().D->BlockName);
     EXPECT_TRUE(M().NeonImages[static_cast<size_t>(n >= 0 && n < 5 ? n : 0)]->activeSelf());
     const int coins = M().coins;
-    ASSERT_TRUE(RunUntil([] { return Scenes::Active().index == 2; }, 6));
-    EXPECT_EQ(Stored("NewAllGold"), 1000 + coins);
+    // The visit ends with what it paid, the numbers the wallet holds, then goes back.
+    ASSERT_TRUE(RunUntil([this] { return Active("Canvas/Summary"); }, 6));
     const int gems = Stored("Gems") - 5;
+    EXPECT_EQ(Stored("NewAllGold"), 1000 + coins);
+    EXPECT_EQ(M().gems, gems);
+    EXPECT_EQ(At("Canvas/Summary/Frame/Body/Text")->Get<Text>()->text(),
+              "You won\n" + FormatNumber(static_cast<int64_t>(coins), "N0") + " gold and " +
+                  std::to_string(gems) + " gems");
+    EXPECT_EQ(Scenes::Active().index, 3);
+    ASSERT_TRUE(RunUntil([] { return Scenes::Active().index == 2; }, 4));
+    EXPECT_EQ(Stored("NewAllGold"), 1000 + coins);
     EXPECT_GE(gems, 4);
     EXPECT_LE(gems, 8);
 }
@@ -138,12 +148,15 @@ TEST_F(CardPairs, AWinPaysItsGoldAndGemsAndLoadsTheNextGame) {
         RunFor(2.5);
         EXPECT_EQ(BellaMini::instance->coins, c.gold);
         EXPECT_NE(Scenes::Active().index, 16) << "timed out during the win";
+        EXPECT_EQ(Stored("NewAllGold"), 500 + c.gold) << "stored as it is won";
         ASSERT_TRUE(RunUntil([] { return BellaMini::whichcard == -1; }, 5)) << c.scene;
-        RunFrames(1);
-        EXPECT_EQ(Scenes::Active().index, c.next);
-        EXPECT_EQ(Stored("NewAllGold"), 500 + c.gold);
         EXPECT_GE(Stored("Gems"), 2);
         EXPECT_LE(Stored("Gems"), 4);
+        EXPECT_TRUE(Active("Canvas/Summary")) << "the visit says what it paid first";
+        Key("Space"); // Continue
+        RunFrames(2);
+        EXPECT_EQ(Scenes::Active().index, c.next);
+        EXPECT_EQ(Stored("NewAllGold"), 500 + c.gold);
     }
 }
 
@@ -158,7 +171,10 @@ TEST_F(CardPairs, ATimeOutStoresNothingAndLoadsTheOtherGame) {
         Open(c.scene);
         BellaMini::timer = 0.1f;
         RunFor(0.3);
-        EXPECT_EQ(Scenes::Active().name, c.next);
+        EXPECT_TRUE(Active("Canvas/Summary"));
+        EXPECT_EQ(At("Canvas/Summary/Frame/Body/Text")->Get<Text>()->text(),
+                  "No prize this time.\nBetter luck on the next visit!");
+        ASSERT_TRUE(RunUntil([&] { return Scenes::Active().name == c.next; }, 4)) << c.scene;
         EXPECT_EQ(Stored("NewAllGold"), 500);
     }
 }
@@ -177,9 +193,15 @@ TEST_F(ThemedFixture, EveryPinataTapPaysATablePrize) {
         EXPECT_TRUE(InTable(p->lastPrize));
         paid += p->lastPrize;
         EXPECT_EQ(p->coins, paid);
+        EXPECT_EQ(Stored("NewAllGold"), paid) << "stored as it is won";
         p->Tap(); // a second tap before the next piñata is refused
         EXPECT_EQ(p->coins, paid);
     }
+    ASSERT_TRUE(RunUntil([this] { return Active("Canvas/Summary"); }, 5));
+    EXPECT_EQ(Log::CountCaptured(LogLevel::Info, "Mini-game paid " + std::to_string(paid) +
+                                                     " gold and " + std::to_string(p->gems) +
+                                                     " gems"),
+              1);
     ASSERT_TRUE(RunUntil([] { return Scenes::Active().index == 0; }, 5));
     EXPECT_EQ(Stored("NewAllGold"), paid);
     EXPECT_GE(Stored("Gems"), 6);

@@ -98,7 +98,7 @@ TEST_F(ZombieSlot, ThreeMatchingSymbolsPayAtOnceAndSayWhatTheyPaid) {
     EXPECT_EQ(Stored("Credit"), before - 100 + 190);
     // The banner says the amount paid, not 70 more.
     EXPECT_EQ(Z().winamounttext->text(), "190\n Win");
-    EXPECT_EQ(Z().winamounttext2->text(), "190\n Win");
+    EXPECT_EQ(Z().winamounttext2->text(), "190");
 }
 
 TEST_F(ZombieSlot, TheThirtyThirdSpinOpensTheMiniGameAndStoresTheCredit) {
