@@ -61,6 +61,8 @@ TEST_P(MeasuredReturn, DISABLED_TwoThousandAutoSpinsReturnWithinThreeStandardErr
     startCredit = 2000000000;
     Prefs::SetInt("Credit", startCredit);
     Open(c.scene);
+    // A box guess ends by going to "lastscene": back to this machine, as from its card.
+    Prefs::SetInt("lastscene", Scenes::Active().index);
     const LineSlotContent content = LineSlotContent::Load(c.content);
     const double exact = LineSlotOdds::Exact(content.strips, content.lines).lineReturn;
     for (SpriteMoving* r : M()->sp) {
