@@ -180,8 +180,13 @@ void AdManager::CreateBannerView(BannerPosition position) {
     if (!network) {
         return;
     }
-    banner_ = network->CreateBanner(
-        bannerAdUnitId, position == BannerPosition::Top ? AdPlace::Top : AdPlace::Bottom);
+    // Every screen keeps one strip free for the banner, at the bottom edge: a banner asked
+    // for at the top (the slot lobby's, on the way into a machine) would cover the
+    // machines' home buttons and credit there, so it takes the bottom strip as well.
+    if (position == BannerPosition::Top) {
+        Log::Info("The banner keeps to its strip at the bottom edge.");
+    }
+    banner_ = network->CreateBanner(bannerAdUnitId, AdPlace::Bottom);
     banner_->loadFailed = [](const AdError& e) {
         Log::Error("Banner view failed to load an ad with error : {}", e.text());
     };

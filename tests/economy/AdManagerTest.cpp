@@ -264,7 +264,8 @@ TEST_F(AdManagerTest, BannerReloadsEveryFortySecondsAndIsReplacedByCreate) {
     EXPECT_TRUE(net.banners[0]->destroyed);
     EXPECT_EQ(Logged("Destroying banner view."), 1);
     ASSERT_EQ(net.banners.size(), 2u);
-    EXPECT_EQ(net.banners[1]->place, AdPlace::Top);
+    EXPECT_EQ(net.banners[1]->place, AdPlace::Bottom)
+        << "asked for at the top, the banner keeps the strip every screen leaves it";
     ads->LoadBannerAd();
     ads->ShowBannerAd();
     ads->HideBannerAd();
