@@ -4,9 +4,9 @@
 # from another working directory: its picture of the home screen must match the build
 # tree's, pixel for pixel.
 #
-#   installed_game.sh BUILD_DIR BUILT_GAME SCRIPT WORK_DIR SOURCE_DIR
+#   installed_game.sh BUILD_DIR BUILT_GAME SCRIPT WORK_DIR SOURCE_DIR sanitized|plain
 set -eu
-build=$1 built_game=$2 script=$3 work=$4 source=$5
+build=$1 built_game=$2 script=$3 work=$4 source=$5 kind=$6
 id=net.gildmere.casino
 
 rm -rf "$work"
@@ -32,11 +32,14 @@ for size in 16 22 24 32 48 64 128 256 512; do
 done
 [ ! -e "$p/share/gildmere/assets/speech/welcome.txt" ] || fail "build records were installed"
 # The binary holds no path of the machine it was built on (the build tree lies inside or
-# beside the source, so both are looked for).
-for folder in "$source" "$build"; do
-    ! grep -qaF "$(cd "$folder" && pwd -P)" "$p/bin/gildmere" ||
-        fail "the installed binary holds the path $folder"
-done
+# beside the source, so both are looked for). A sanitizer build is the exception: the
+# sanitizers' runtime keeps the header paths it reports with, and no such build is shipped.
+if [ "$kind" = plain ]; then
+    for folder in "$source" "$build"; do
+        ! grep -qaF "$(cd "$folder" && pwd -P)" "$p/bin/gildmere" ||
+            fail "the installed binary holds the path $folder"
+    done
+fi
 desktop-file-validate "$p/share/applications/$id.desktop"
 appstreamcli validate --no-net "$p/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" ||
     { cat "$work/appstream.log" >&2; fail "the metainfo is not valid"; }
