@@ -24,6 +24,22 @@ std::string Column(sqlite3_stmt* s, int i) {
     return t ? reinterpret_cast<const char*>(t) : "";
 }
 
+// The reminders a "SELECT id, channel, title, body, icon, fire_at" statement reads.
+std::vector<ScheduledNotification> ReadReminders(sqlite3_stmt* s) {
+    std::vector<ScheduledNotification> out;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        ScheduledNotification n;
+        n.id = sqlite3_column_int64(s, 0);
+        n.def.channelId = Column(s, 1);
+        n.def.title = Column(s, 2);
+        n.def.text = Column(s, 3);
+        n.def.largeIcon = Column(s, 4);
+        n.def.fireAt = sqlite3_column_int64(s, 5);
+        out.push_back(std::move(n));
+    }
+    return out;
+}
+
 void BindText(sqlite3_stmt* s, int i, const std::string& v) {
     sqlite3_bind_text(s, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
 }
@@ -148,46 +164,24 @@ std::vector<int64_t> SqliteNotifications::DeliveredElsewhere() const {
 }
 
 std::vector<ScheduledNotification> SqliteNotifications::Pending() const {
-    std::vector<ScheduledNotification> out;
     SqliteStmt s;
     if (s.Prepare(db_, "SELECT id, channel, title, body, icon, fire_at FROM notify_scheduled "
                        "WHERE delivered = 0 ORDER BY fire_at, id") != SQLITE_OK) {
-        return out;
+        return {};
     }
-    while (sqlite3_step(s.Get()) == SQLITE_ROW) {
-        ScheduledNotification n;
-        n.id = sqlite3_column_int64(s.Get(), 0);
-        n.def.channelId = Column(s.Get(), 1);
-        n.def.title = Column(s.Get(), 2);
-        n.def.text = Column(s.Get(), 3);
-        n.def.largeIcon = Column(s.Get(), 4);
-        n.def.fireAt = sqlite3_column_int64(s.Get(), 5);
-        out.push_back(std::move(n));
-    }
-    return out;
+    return ReadReminders(s.Get());
 }
 
 std::vector<ScheduledNotification> SqliteNotifications::Due(int64_t now, int limit) const {
-    std::vector<ScheduledNotification> out;
     SqliteStmt s;
     if (s.Prepare(db_, "SELECT id, channel, title, body, icon, fire_at FROM notify_scheduled "
                        "WHERE delivered = 0 AND fire_at <= ?1 ORDER BY fire_at, id "
                        "LIMIT ?2") != SQLITE_OK) {
-        return out;
+        return {};
     }
     sqlite3_bind_int64(s.Get(), 1, now);
     sqlite3_bind_int(s.Get(), 2, limit);
-    while (sqlite3_step(s.Get()) == SQLITE_ROW) {
-        ScheduledNotification n;
-        n.id = sqlite3_column_int64(s.Get(), 0);
-        n.def.channelId = Column(s.Get(), 1);
-        n.def.title = Column(s.Get(), 2);
-        n.def.text = Column(s.Get(), 3);
-        n.def.largeIcon = Column(s.Get(), 4);
-        n.def.fireAt = sqlite3_column_int64(s.Get(), 5);
-        out.push_back(std::move(n));
-    }
-    return out;
+    return ReadReminders(s.Get());
 }
 
 int SqliteNotifications::Deliver() {

@@ -81,27 +81,30 @@ ScreenKeys* Navigation::Screen() {
     return gScreens.empty() ? nullptr : gScreens.back();
 }
 
-bool Navigation::Back() {
-    // The topmost layer that answers; a modal one without an answer swallows the key.
+namespace {
+
+// The topmost layer that answers the key takes it; a modal one without an answer swallows
+// it; with no layer answering, the screen's own answer.
+bool Answer(std::function<void()> BackLayer::*layerAnswer,
+            std::function<void()> ScreenKeys::*screenAnswer) {
     for (auto it = gLayers.rbegin(); it != gLayers.rend(); ++it) {
         BackLayer* layer = *it;
-        if (layer->close || layer->modal) {
-            return Take(layer->close, true);
+        if (layer->*layerAnswer || layer->modal) {
+            return Take(layer->*layerAnswer, true);
         }
     }
-    ScreenKeys* screen = Screen();
-    return screen && Take(screen->back, false);
+    ScreenKeys* screen = Navigation::Screen();
+    return screen && Take(screen->*screenAnswer, false);
+}
+
+} // namespace
+
+bool Navigation::Back() {
+    return Answer(&BackLayer::close, &ScreenKeys::back);
 }
 
 bool Navigation::MainAction() {
-    for (auto it = gLayers.rbegin(); it != gLayers.rend(); ++it) {
-        BackLayer* layer = *it;
-        if (layer->mainAction || layer->modal) {
-            return Take(layer->mainAction, true);
-        }
-    }
-    ScreenKeys* screen = Screen();
-    return screen && Take(screen->mainAction, false);
+    return Answer(&BackLayer::mainAction, &ScreenKeys::mainAction);
 }
 
 void Navigation::DispatchPointer() {
